@@ -2,15 +2,17 @@
 
 #include "runtime/library/PrintableText.hpp"
 #include "runtime/services/ModuleApi.hpp"
+#include "shell/ModuleFileCheck.hpp"
 
 #include <dlfcn.h>
 
 namespace app {
 
 std::string loadClassModule(const std::string& file, const std::string& assetsDir, rt::Levels levels) {
-    // Like episode modules, it stays loaded for the whole run.
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return rt::printable(dlerror());
+    // Like episode modules, it is opened once, checked and stays loaded for the whole run.
+    std::string why;
+    void* handle = shell::openModuleFile(file, why);
+    if (!handle) return rt::printable(why);
     auto registerModule = reinterpret_cast<rt::RegisterModuleFn>(dlsym(handle, rt::REGISTER_MODULE_SYMBOL));
     if (!registerModule) return rt::printable(file) + ": no " + rt::REGISTER_MODULE_SYMBOL + " function";
     if (!registerModule(assetsDir.c_str(), levels))

@@ -8,11 +8,22 @@
 #include "app/autoplay/Player.hpp"
 #include "runtime/library/PrintableText.hpp"
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 
+namespace {
+
+void sizeLimitPassed(int) {}
+
+} // namespace
+
 int main(int argc, char** argv) {
     app::catchStopSignals();
+    // A write past the file-size limit (ulimit -f) fails with EFBIG, as one on a full disk fails, and is
+    // reported where it was made: by default its signal would kill the program without a word. Caught
+    // rather than ignored, so that a program this one starts begins with the default again.
+    std::signal(SIGXFSZ, sizeLimitPassed);
     app::ParsedOptions parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "cradlewee: " << parsed.error << "\n" << app::usage();

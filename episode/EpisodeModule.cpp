@@ -17,7 +17,7 @@ EpisodeModule::EpisodeModule(const EpisodeSettings& settings, EpisodeStatics& st
     rt::LibraryLoadResult result = rt::loadLibrary(file);
     if (!result.passedOver.empty()) rt::reportProblem(result.passedOver);
     for (const std::string& line : result.errors)
-        rt::reportProblem(line);
+        rt::reportEscapedProblem(line); // the loader escaped its words as they joined each line
     if (!result.ok()) return;
     library_ = result.library;
     rt::ClassSpace::shared().registerLibrary(library_);

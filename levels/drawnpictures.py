@@ -1,4 +1,5 @@
-"""Pictures of things no emoji shows (a towel, a dummy, a cloth, a bed sheet, a swing, an emptied bowl), drawn as small PNG files for the stand-in art.
+"""Pictures of things no emoji shows (a towel, a dummy, a cloth, a bed sheet, a swing, a seesaw, a party
+trolley, an emptied bowl, a low table, a baby's hairbrush), drawn as small PNG files for the stand-in art.
 
 An art generator writes `drawn("towel")` where a look's emoji would go, in a prop, its carried copy and
 the wish that asks for it alike, so that the bubble shows the same picture as the stage. `place`, the
@@ -182,6 +183,47 @@ def swing():
     return layers
 
 
+def seesaw():
+    """A playground seesaw: a red plank tilted across a yellow pivot, a handle and a seat at each end."""
+    plank, pivot, grip = (232, 84, 84, 255), (246, 196, 64, 255), (120, 120, 132, 255)
+    # The plank runs from (8, 60) low on the left to (88, 36) high on the right, 8 px thick.
+    tilt = lambda x: 60 - (x - 8) * 24 / 80
+    layers = []
+    for grow, colour in ((2.5, INK), (0, None)):
+        layers.append((polygon([(48 - 16 - grow, 86 + grow), (48 + 16 + grow, 86 + grow), (48, 44 - grow)]),
+                       colour or pivot))
+        for hx in (20, 76):  # the handles, standing up from the plank
+            layers.append((rounded(hx - 2 - grow, tilt(hx) - 18 - grow, hx + 2 + grow, tilt(hx) + grow, 2),
+                           colour or grip))
+        layers.append((polygon([(8 - grow, 60 - 4 - grow), (88 + grow, 36 - 4 - grow), (88 + grow, 36 + 4 + grow),
+                                (8 - grow, 60 + 4 + grow)]), colour or plank))
+    for sx in (12, 84):  # the seats
+        for grow, colour in ((2, INK), (0, (250, 236, 220, 255))):
+            layers.append((rounded(sx - 8 - grow, tilt(sx) - 9 - grow, sx + 8 + grow, tilt(sx) - 3 + grow, 2),
+                           colour))
+    return layers
+
+
+def trolley():
+    """A party trolley that wheels the cake in: a pink-clothed top with a frill, a lower shelf, four legs on
+    wheels and a handle at the right (the emoji trolley is a shop's cart)."""
+    metal, cloth, frill, wheel = (176, 176, 190, 255), (248, 170, 200, 255), (255, 255, 255, 255), (90, 90, 104, 255)
+    layers = []
+    for grow, colour in ((2.5, INK), (0, None)):
+        for x in (16, 70):  # the legs
+            layers.append((rounded(x - 2 - grow, 40, x + 2 + grow, 80 + grow, 2), colour or metal))
+        layers.append((rounded(12 - grow, 64 - grow, 74 + grow, 70 + grow, 2), colour or metal))  # the shelf
+        layers.append((polygon([(72 - grow, 44), (90 + grow, 22 - grow), (93 + grow, 26 + grow), (76 + grow, 46)]),
+                       colour or metal))  # the handle
+        layers.append((rounded(6 - grow, 34 - grow, 80 + grow, 46 + grow, 3), colour or cloth))  # the top
+    for x in range(9, 79, 10):  # the frill along the cloth's hem
+        layers.append((ellipse(x + 3, 46, 4, 3), frill))
+    for x in (16, 70):
+        for grow, colour in ((2.5, INK), (0, wheel)):
+            layers.append((ellipse(x, 84, 6 + grow, 6 + grow), colour))
+    return layers
+
+
 def _emptied_bowl(left):
     """A bowl seen from above its rim, bare inside but for a few smears of what was in it, with no spoon
     (the emoji bowl is a full one with its spoon)."""
@@ -207,9 +249,38 @@ def nearlyeaten():
     return _emptied_bowl((96, 176, 72, 255))
 
 
+def table():
+    """A little low table seen from the front: a wooden top with its lit edge over four short legs."""
+    wood, edge, leg = (200, 146, 92, 255), (226, 180, 126, 255), (168, 116, 70, 255)
+    layers = []
+    for x0 in (14, 28, 62, 76):  # the back legs between the front ones, all under the top
+        for grow, colour in ((2.5, INK), (0, leg)):
+            layers.append((rounded(x0 - grow, 44 - grow, x0 + 7 + grow, 82 + grow, 2 + grow), colour))
+    for grow, colour in ((2.5, INK), (0, wood)):
+        layers.append((rounded(6 - grow, 30 - grow, 90 + grow, 50 + grow, 5 + grow), colour))
+    layers.append((rounded(6, 30, 90, 37, 4), edge))
+    return layers
+
+
+def babybrush():
+    """A baby's soft hairbrush: a round pink head of soft white bristles on a short pink handle."""
+    pink, light, bristle = (246, 140, 180, 255), (255, 206, 224, 255), (255, 255, 255, 255)
+    layers = []
+    for grow, colour in ((2.5, INK), (0, pink)):
+        layers.append((rounded(42 - grow, 48 - grow, 56 + grow, 90 + grow, 6 + grow), colour))
+        layers.append((ellipse(48, 32, 34 + grow, 24 + grow), colour))
+    layers.append((ellipse(48, 32, 28, 18), light))
+    for row in range(3):
+        for col in range(5 - (row != 1)):
+            x = 28 + col * 10 + (5 if row != 1 else 0)
+            y = 22 + row * 10
+            layers.append((ellipse(x, y, 3.2, 3.2), bristle))
+    return layers
+
+
 PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth, "sheet": sheet, "masher": masher, "pillow": pillow,
-            "glass": glass, "swing": swing, "usedbowl": usedbowl,
-            "nearlyeaten": nearlyeaten}
+            "glass": glass, "swing": swing, "seesaw": seesaw, "trolley": trolley, "usedbowl": usedbowl,
+            "nearlyeaten": nearlyeaten, "table": table, "babybrush": babybrush}
 
 
 def render(layers):

@@ -11,6 +11,7 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/TextField.hpp"
 #include "runtime/library/PngHeader.hpp"
+#include "runtime/library/RegularFile.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -974,11 +975,21 @@ const Surface& Renderer::pngFrame(const MovieClip& clip, const Look& look, int f
         if (file.is_relative() && !fs::exists(file, ec) && clip.library())
             file = fs::path(clip.library()->file).parent_path() / file;
         const std::string what = "cannot load PNG frame \"" + file.string() + "\" of " + clip.path() + ": ";
-        if (std::string problem = pngProblem(file.string()); !problem.empty()) {
+        // Checked and decoded through one opened file: the name is not opened a second time.
+        RegularFile png;
+        if (std::string problem = png.open(file.string()) ? pngProblem(png) : "cannot read the file";
+            !problem.empty()) {
             reportProblem(what + problem);
             return Surface{};
         }
-        Surface s = Surface::adopt(cairo_image_surface_create_from_png(file.c_str()));
+        Surface s = Surface::adopt(cairo_image_surface_create_from_png_stream(
+            [](void* opened, unsigned char* into, unsigned int n) {
+                std::size_t got = 0;
+                return static_cast<RegularFile*>(opened)->read(into, n, got) && got == n
+                           ? CAIRO_STATUS_SUCCESS
+                           : CAIRO_STATUS_READ_ERROR;
+            },
+            &png));
         if (cairo_surface_status(s.get()) == CAIRO_STATUS_SUCCESS) return s;
         reportProblem(what + cairo_status_to_string(cairo_surface_status(s.get())));
         return Surface{};

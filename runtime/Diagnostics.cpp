@@ -12,14 +12,24 @@ ProblemHandler& handler() {
     return *h;
 }
 int reported = 0;
-} // namespace
 
-void reportProblem(const std::string& message) {
+// A handler is given the message as it was reported; standard error gets it printable.
+void report(const std::string& message, bool escaped) {
     ++reported;
     if (handler())
         handler()(message);
     else
-        std::fprintf(stderr, "cradlewee: %s\n", printable(message).c_str());
+        std::fprintf(stderr, "cradlewee: %s\n", escaped ? message.c_str() : printable(message).c_str());
+}
+
+} // namespace
+
+void reportProblem(const std::string& message) {
+    report(message, false);
+}
+
+void reportEscapedProblem(const std::string& message) {
+    report(message, true);
 }
 
 ProblemHandler setProblemHandler(ProblemHandler h) {

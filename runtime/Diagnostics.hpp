@@ -8,6 +8,9 @@ namespace rt {
 
 // Reports a problem: by default one line on standard error. Tests install a handler that fails.
 void reportProblem(const std::string& message);
+// The same of a message whose words from outside were escaped where they joined it (a library's error
+// lines): shown as it is, not escaped a second time.
+void reportEscapedProblem(const std::string& message);
 using ProblemHandler = std::function<void(const std::string&)>;
 ProblemHandler setProblemHandler(ProblemHandler handler); // returns the previous one
 int problemCount();

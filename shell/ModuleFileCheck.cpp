@@ -1,11 +1,12 @@
 #include "shell/ModuleFileCheck.hpp"
 
+#include "runtime/library/RegularFile.hpp"
+
+#include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace shell {
@@ -36,14 +37,14 @@ bool within(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
 } // namespace
 
 std::string checkModuleFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return "no such module file";
-    const std::uint64_t size = std::filesystem::file_size(path, ec);
-    if (ec) return "cannot read the module file";
-    std::ifstream in(path, std::ios::binary);
+    rt::RegularFile file;
+    return file.open(path) ? checkModuleFile(file) : "no such module file";
+}
+
+std::string checkModuleFile(rt::RegularFile& file) {
+    const std::uint64_t size = file.size();
     Header h{};
-    if (size < sizeof h || !in.read(reinterpret_cast<char*>(&h), sizeof h))
-        return "too short for a module file";
+    if (size < sizeof h || !file.readAt(0, &h, sizeof h)) return "too short for a module file";
     if (std::memcmp(h.e_ident, ELFMAG, SELFMAG) != 0) return "not a shared object";
     if (h.e_ident[EI_CLASS] != kClass || h.e_ident[EI_DATA] != kData ||
         (kMachine >= 0 && h.e_machine != kMachine))
@@ -55,9 +56,7 @@ std::string checkModuleFile(const std::string& path) {
     if (h.e_shnum != 0 && !within(h.e_shoff, std::uint64_t(h.e_shnum) * h.e_shentsize, size))
         return "truncated: its section table lies beyond the end of the file";
     std::vector<Segment> segments(h.e_phnum);
-    in.seekg(static_cast<std::streamoff>(h.e_phoff));
-    if (!in.read(reinterpret_cast<char*>(segments.data()),
-                 static_cast<std::streamsize>(segments.size() * sizeof(Segment))))
+    if (!file.readAt(h.e_phoff, segments.data(), segments.size() * sizeof(Segment)))
         return "cannot read its segment table";
     bool dynamic = false;
     for (const Segment& s : segments) {
@@ -68,6 +67,26 @@ std::string checkModuleFile(const std::string& path) {
     }
     if (!dynamic) return "not a shared object (no dynamic section)";
     return {};
+}
+
+void* openModuleFile(const std::string& path, std::string& why) {
+    rt::RegularFile file;
+    why = file.open(path) ? checkModuleFile(file) : "no such module file";
+    if (!why.empty()) {
+        why = path + ": " + why;
+        return nullptr;
+    }
+    const std::string opened = file.openedName();
+    void* handle = dlopen(opened.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle) {
+        file.keepOpen();
+        return handle;
+    }
+    // The loader's words name the file by what was opened: said of the path instead.
+    const char* error = dlerror();
+    const std::string said = error ? error : "cannot be opened";
+    why = path + ": " + (said.starts_with(opened + ": ") ? said.substr(opened.size() + 2) : said);
+    return nullptr;
 }
 
 } // namespace shell

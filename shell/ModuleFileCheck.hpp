@@ -5,9 +5,18 @@
 
 #include <string>
 
+namespace rt {
+class RegularFile;
+}
+
 namespace shell {
 
 // Empty when the file can be handed to the dynamic loader; else why not, in a few words.
 std::string checkModuleFile(const std::string& path);
+std::string checkModuleFile(rt::RegularFile& file);
+
+// Opens the module file once, checks it, and has the dynamic loader map what was opened, never the name
+// again (which may name a FIFO by then): the module's handle, else nullptr and why not, naming `path`.
+void* openModuleFile(const std::string& path, std::string& why);
 
 } // namespace shell

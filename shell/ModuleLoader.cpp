@@ -88,15 +88,8 @@ const char* ModuleLoader::open(const std::string& file) {
         return LoaderEvent::IO_ERROR;
     }
     const std::string path = (dir_ / file).string();
-    if (std::string why = checkModuleFile(path); !why.empty()) {
-        lastError_ = path + ": " + why;
-        openedModules().erase(file);
-        return LoaderEvent::IO_ERROR;
-    }
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = openModuleFile(path, lastError_);
     if (!handle) {
-        const char* why = dlerror();
-        lastError_ = why ? why : path + ": cannot be opened";
         openedModules().erase(file);
         return LoaderEvent::IO_ERROR;
     }

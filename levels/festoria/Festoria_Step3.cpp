@@ -216,7 +216,7 @@ void Festoria_Step3::wish(const std::string& suffix, const std::string& w) {
     };
     static const Place places[] = {
         {"fr_toy", 460, 192},
-        {"fr_wannaGo", 566, 262},
+        {"fr_wannaGo", 562, 262},
         {"fr_pickUs", 190, 202},
         {"fr_removeBathrobe", 300, 202},
     };
@@ -338,6 +338,7 @@ void Festoria_Step3::wishOpened(Asker& a) {
         pointHand(NAPPY_ON_RUFO);
     } else if (w == "fr_powder") {
         input("powder", true, false);
+        send("rufo1", "ExpNormalPowder"); // the spots the bubble shows, drawn on him while it asks
     } else if (w == "fr_rubPowder") {
         mc("hitPlacePowder").mouseEnabled = true;
     } else if (w == "fr_openCupboard") {

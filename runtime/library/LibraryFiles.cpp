@@ -3,32 +3,28 @@
 #include "runtime/library/LibraryLimits.hpp"
 
 #include <filesystem>
-#include <fstream>
 
 namespace rt {
 
 namespace fs = std::filesystem;
 
-std::string openLibraryFile(const std::string& path, std::ifstream& in, std::uintmax_t& size) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return "cannot read the file";
-    size = fs::file_size(path, ec);
-    if (!ec && size > limits::kFileBytes)
-        return "the file has " + std::to_string(size) + " bytes; at most " +
+std::string openLibraryFile(const std::string& path, RegularFile& file) {
+    if (!file.open(path)) return "cannot read the file";
+    if (file.size() > limits::kFileBytes)
+        return "the file has " + std::to_string(file.size()) + " bytes; at most " +
                std::to_string(limits::kFileBytes);
-    in.open(path, std::ios::binary);
-    return ec || !in ? "cannot read the file" : "";
+    return {};
 }
 
 std::string readLibraryFile(const std::string& path, std::string& text) {
-    std::ifstream in;
-    std::uintmax_t size = 0;
-    if (std::string why = openLibraryFile(path, in, size); !why.empty()) return why;
+    RegularFile file;
+    if (std::string why = openLibraryFile(path, file); !why.empty()) return why;
     // Straight into a string of the file's size: a read through a string stream copies it twice more.
-    text.resize(size);
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return in.bad() ? "cannot read the file" : "";
+    text.resize(file.size());
+    std::size_t got = 0;
+    const bool read = file.read(text.data(), text.size(), got);
+    text.resize(got);
+    return read ? "" : "cannot read the file";
 }
 
 std::string libraryFileKey(const std::string& path) {

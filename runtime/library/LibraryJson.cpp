@@ -198,7 +198,8 @@ std::optional<Json> parseLibraryJson(const std::string& text, const LibraryWhere
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the tag.
         std::string what = e.what();
         const std::size_t tag = what.find("] ");
-        file.error("bad JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2)));
+        // The parser's words quote the bytes it stopped at as they were.
+        file.error("bad JSON: " + printable(tag == std::string::npos ? what : what.substr(tag + 2)));
         return std::nullopt;
     }
 }

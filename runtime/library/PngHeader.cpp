@@ -1,20 +1,24 @@
 #include "runtime/library/PngHeader.hpp"
 
+#include "runtime/library/RegularFile.hpp"
+
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 
 namespace rt {
 
 std::string pngProblem(const std::string& file, PngSize* size) {
+    RegularFile opened;
+    return opened.open(file) ? pngProblem(opened, size) : "cannot read the file";
+}
+
+std::string pngProblem(RegularFile& file, PngSize* size) {
     // Signature (8 bytes), then the IHDR chunk: length (4), type (4), width (4), height (4), big-endian.
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     unsigned char head[24] = {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return "cannot read the file";
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    if (in.gcount() < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, kSignature, 8) != 0 ||
-        std::memcmp(head + 12, "IHDR", 4) != 0)
+    std::size_t got = 0;
+    if (!file.read(head, sizeof head, got) || !file.rewind()) return "cannot read the file";
+    if (got < sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
         return "not a PNG file";
     auto word = [&](int at) {
         return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 |

@@ -9,6 +9,8 @@
 
 namespace rt {
 
+class RegularFile;
+
 inline constexpr int kMostPngSide = 4096;
 
 struct PngSize {
@@ -20,5 +22,7 @@ struct PngSize {
 // Empty when `file` starts as a PNG of at most kMostPngSide pixels a side, its size then in `size`; else
 // what is wrong with it.
 std::string pngProblem(const std::string& file, PngSize* size = nullptr);
+// The same of a file already opened, read from its start; it is left to be read from the start again.
+std::string pngProblem(RegularFile& file, PngSize* size = nullptr);
 
 } // namespace rt

@@ -83,14 +83,14 @@ private:
 // Whether the file still has `size` bytes of hash `hash`: hashed through one buffer as it is read, never
 // held whole. A file the loader could not read does not match.
 bool fileUnchanged(const std::string& path, std::uint64_t size, std::uint64_t hash) {
-    std::ifstream in;
-    std::uintmax_t actual = 0;
-    if (!openLibraryFile(path, in, actual).empty() || actual != size) return false;
+    RegularFile in;
+    if (!openLibraryFile(path, in).empty() || in.size() != size) return false;
     ContentHash content(size);
     char piece[1 << 16]; // a whole number of words
     for (std::uint64_t left = size; left > 0;) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof piece));
-        if (!in.read(piece, static_cast<std::streamsize>(n))) return false;
+        std::size_t got = 0;
+        if (!in.read(piece, n, got) || got != n) return false;
         content.add({piece, n});
         left -= n;
     }
@@ -194,12 +194,13 @@ bool writePreparedLibrary(const Library& library, const std::vector<std::string>
 LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::string& rootFile,
                                std::string* refused) {
     // Into bytes of its own rather than a string, which would set every byte to zero before the read.
-    std::ifstream in;
-    std::uintmax_t size = 0;
-    if (preparedFile.empty() || !openLibraryFile(preparedFile, in, size).empty() || size < kHeader)
+    RegularFile in;
+    if (preparedFile.empty() || !openLibraryFile(preparedFile, in).empty() || in.size() < kHeader)
         return nullptr;
+    const std::size_t size = in.size();
     const auto buffer = std::make_unique_for_overwrite<char[]>(size);
-    if (!in.read(buffer.get(), static_cast<std::streamsize>(size))) return nullptr;
+    std::size_t got = 0;
+    if (!in.read(buffer.get(), size, got) || got != size) return nullptr;
     const std::string_view bytes(buffer.get(), size);
     if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return nullptr;
     prepared::Reader header(std::string_view(bytes).substr(sizeof kMagic, kHeader - sizeof kMagic));

@@ -1,5 +1,7 @@
 """The stand-in art of Festoria's screens, drawn by screens/art/screens_art.py."""
 
+from drawnpictures import drawn
+
 EPISODE = dict(bg="#ffe3f1", accent="#c2185b", hero="🎂", subtitle="The birthday party", first=True,
                cards=[1, 2, 4, 6], logo="NVLogo_Festoria", music_toggle="Festoria_SoundSymbol",
                effects_toggle="Festoria_SoundSymbol1", toggle_backdrop=True, pause_music_toggle="MusicBTcopy2_30",
@@ -31,9 +33,11 @@ def won_extras(k, lib, e):
     emily = lib.add("scrFestoriaEmily", children=[place("emily", emily_pose)])
     return [place("nuvi1", nuvi, 110, 200), place("kayla1", kayla, 210, 300), place("mia1", mia, 600, 300),
             place("emily1", emily, 690, 200),
-            # the popper and the trolley right of the host's back button in the top-left corner
-            prop(lib, "bomb", "🎉", 145, 85, size=60), prop(lib, "cake", "🎂", 720, 80, size=60),
-            prop(lib, "knife", "🔪", 650, 80, size=50), prop(lib, "trolly", "🛒", 215, 85, size=50)]
+            # the popper right of the host's back button in the top-left corner; in the top-right corner the
+            # cake on the party trolley that wheeled it in, with the knife that cuts it beside it
+            prop(lib, "bomb", "🎉", 160, 85, size=60),
+            prop(lib, "trolly", drawn("trolley"), 690, 100, size=90),
+            prop(lib, "cake", "🎂", 672, 66, size=46), prop(lib, "knife", "🔪", 709, 75, size=32)]
 
 
 def extra_symbols(k, lib, e):

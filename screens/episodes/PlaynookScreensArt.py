@@ -15,7 +15,9 @@ def won_rating(k, lib, e):
 
 
 def settings_extras(k, lib, e):
-    return [k.button(lib, "btnPlay", "resume", 230, 320), k.button(lib, "btnClose", "close", 750, 50)]
+    # The screen places a play and a close item that do nothing when tapped: drawn as pictures, never as
+    # buttons, so that Back stays its one way out (the gear beside the title, the teddy in the panel).
+    return [k.prop(lib, "btnPlay", "🧸", 230, 320, size=70), k.prop(lib, "btnClose", "⚙️", 290, 38, size=40)]
 
 
 def pause_extras(k, lib, e):

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Words from outside the program (an option's value, a file's name, a script's words) that hold bytes a
-terminal acts on: each run ends with its exit status and one line that shows the word escaped, and its
-output holds no control byte or character but line ends.
+"""Words from outside the program (an option's value, a file's name, a script's words, the bytes a bad
+library's parser quotes) that hold bytes a terminal acts on: each run ends with its exit status and one
+line that shows the word escaped, and its output holds no control byte or character but line ends.
 
 usage: outside_words_test.py CRADLEWEE LIBRARY CLASSES SCRIPT
 """
@@ -27,6 +27,19 @@ def cases(library, classes, script, folder):
         out.write(good.read())
     with open(hostile, "wb") as out:
         out.write(b"tap off" + WORD + b"stage\n")
+    # A library, a host library and an episode's library whose bad JSON the parser quotes: a string cut
+    # short after U+009B. The episode's beside the real host library.
+    bad = b'{"module": "T\xc2\x9b'
+    badlib = os.path.join(folder, b"bad.json")
+    os.makedirs(os.path.join(folder, b"badassets", b"host"))
+    os.makedirs(os.path.join(folder, b"badepisode", b"Cookaroo"))
+    assets = os.path.join(os.path.dirname(os.path.abspath(library)), b"..", b"..", b"..", b"assets")
+    os.symlink(os.path.join(assets, b"host"), os.path.join(folder, b"badepisode", b"host"))
+    for path in (badlib, os.path.join(folder, b"badassets", b"host", b"library.json"),
+                 os.path.join(folder, b"badepisode", b"Cookaroo", b"library.json")):
+        with open(path, "wb") as out:
+            out.write(bad)
+    quoted = re.escape(rb"""last read: '"T\xc2\x9b'""")
     # Arguments, exit status, a pattern of the line that names the word.
     return [
         ([b"--autoplay", WORD], 2, b'cradlewee: --autoplay: no episode "' + SHOWN + b'"'),
@@ -34,7 +47,12 @@ def cases(library, classes, script, folder):
         ([b"--assets", WORD, b"--frames", b"2"], 2, b"cradlewee: " + SHOWN + b"/host/library.json: cannot read"),
         ([b"--script", WORD], 2, b"cradlewee: " + SHOWN + b": cannot read the script"),
         (lib[:2] + [b"--root", WORD], 2, b': no symbol "' + SHOWN + b'"'),
-        (lib[:4] + [b"--classes", WORD], 2, b"cradlewee: " + SHOWN + b": cannot open"),
+        (lib[:4] + [b"--classes", WORD], 2, b"cradlewee: " + SHOWN + b": no such module file"),
+        ([b"--library", badlib, b"--root", b"x"], 2, b"bad.json: bad JSON: .*" + quoted),
+        ([b"--assets", os.path.join(folder, b"badassets"), b"--frames", b"2"], 2,
+         b"host/library.json: bad JSON: .*" + quoted),
+        ([b"--assets", os.path.join(folder, b"badepisode"), b"--autoplay", b"Cookaroo", b"--frames", b"300"], 1,
+         b"Cookaroo/library.json: bad JSON: .*" + quoted),
         (lib + [b"--shots", os.path.join(afile, WORD), b"--frames", b"2"], 2,
          b"afile/" + SHOWN + b": cannot make the shots folder"),
         (lib + [b"--frames", b"3", b"--script", named], 1, SHOWN + rb":[0-9]+: stopped after 3 frames"),

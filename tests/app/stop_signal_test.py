@@ -2,9 +2,10 @@
 """Headless runs writing a picture at each screen change, stopped by a signal mid-run: each ends by
 itself with exit status 128 + the signal, says so in one line, and leaves no picture half written (no
 .part file) in the shots folder. A signal ignored when the program starts (as nohup leaves SIGHUP)
-stays ignored.
+stays ignored. A headless run held inside its frame loop, where no gap will see the signal, ends on the
+first one all the same, saying what held it.
 
-usage: stop_signal_test.py CRADLEWEE
+usage: stop_signal_test.py CRADLEWEE HELD_LIBRARY HELD_CLASSES
 """
 import glob
 import os
@@ -54,11 +55,27 @@ def stopped_run(cradlewee, folder, log, how, after, ignored=()):
     return "; ".join(faults + sanitizer_faults(output)) or None
 
 
+def held_run(cradlewee, library, classes, log):
+    """What went wrong when one SIGTERM is sent to a run whose frame loop is held for good, or None."""
+    args = ["--headless", "--library", library, "--root", "heldRoot", "--classes", classes]
+    with running(cradlewee, args, log) as run:
+        if not wait_for(lambda: "the frame loop is held" in read_all(log) or run.poll() is not None, SECONDS):
+            return f"the frame loop was not held within {SECONDS} s"
+        ended = end_by(run, lambda: run.send_signal(signal.SIGTERM), "signal", SECONDS)
+        if isinstance(ended, str):
+            return ended
+    output = read_all(log)
+    faults = [] if ended[0] == 128 + signal.SIGTERM else [f"exit status {ended[0]}, not {128 + signal.SIGTERM}"]
+    if "cradlewee: stopped by a signal; the frame loop did not end in time" not in output:
+        faults.append("no line saying what held it")
+    return "; ".join(faults + sanitizer_faults(output)) or None
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 4:
         print(__doc__.strip())
         return 2
-    cradlewee = sys.argv[1]
+    cradlewee, held_library, held_classes = sys.argv[1:4]
     runs = [(how, after, ()) for how, after in CASES] + [(signal.SIGTERM, 4, (signal.SIGHUP, signal.SIGINT))]
     failed = 0
     for how, after, ignored in runs:
@@ -71,7 +88,13 @@ def main():
             if fault:
                 failed += 1
                 print("".join(read_all(log).splitlines(True)[-20:]))
-    print(f"{len(runs) - failed} of {len(runs)} stopped runs ended cleanly")
+    with tempfile.TemporaryFile("w+") as log:
+        fault = held_run(cradlewee, held_library, held_classes, log)
+        print(f"SIGTERM to a held frame loop: {fault or 'ended'}")
+        if fault:
+            failed += 1
+            print("".join(read_all(log).splitlines(True)[-20:]))
+    print(f"{len(runs) + 1 - failed} of {len(runs) + 1} stopped runs ended cleanly")
     return 1 if failed else 0
 
 

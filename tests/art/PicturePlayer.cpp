@@ -6,7 +6,6 @@
 
 #include "app/autoplay/Aim.hpp"
 #include "app/autoplay/Strategy.hpp"
-#include "episode/LevelBase.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +23,15 @@ const char* const kPicturePlayer = "pictures";
 namespace {
 
 constexpr int kSettle = 10;             // frames a try is given to show what it did
+constexpr int kPace = 25;               // frames from one try to the next at the least: a second
+constexpr rt::Point kProbe{6, 5};       // how far the hand moves to see what follows it
 constexpr std::size_t kSpots = 48;      // plain spots tried for one picture before trying all again
 constexpr std::size_t kCarrySpots = 20; // and to put one carried copy on
 constexpr int kCarryMoves = 4;          // pointer moves on the way to where a copy is put
 constexpr int kRubMoves = 40;           // pointer moves of one stroke
+constexpr int kStirMoves = 4;           // pointer moves from one mark of a stir to the next
+constexpr double kMarkSize = 48;        // the largest mark: a spot drawn to serve one by one
+constexpr int kStrokePerMark = 8;       // pointer moves of a stroke across one mark
 constexpr int kQuietTurns = 4;          // turns waited for something to ask before trying what is drawn
 // Taps on what a copy was last lifted from before it is given up: a child taps the bowl again while the one
 // just fed still swallows.
@@ -40,7 +44,7 @@ std::string spot(rt::Point p) {
 
 // What a turn plays: pointer events in order, one a gap.
 struct Step {
-    enum class Kind { Tap, Move } kind = Kind::Tap;
+    enum class Kind { Tap, Move, Press, Release } kind = Kind::Tap;
     rt::Point at;
 };
 struct Try {
@@ -67,6 +71,15 @@ Try rubTry(const Thing& t, std::size_t i) {
     return out;
 }
 
+bool isStop(const std::string& g) {
+    return g == "⏹" || g == "🛑";
+}
+
+bool isRoundArrow(const std::string& g) {
+    static const Glyphs arrows = {"🔄", "🔃", "🔁", "🔂", "↻", "↺", "⟳", "⟲"};
+    return has(arrows, g);
+}
+
 bool strokes(const Glyphs& wish) {
     return std::any_of(wish.begin(), wish.end(),
                        [](const std::string& g) { return isOpenHand(g) || g == "〰"; });
@@ -75,23 +88,24 @@ bool strokes(const Glyphs& wish) {
 class PicturePlay : public app::autoplay::Strategy {
 public:
     bool gap(app::autoplay::StrategyContext& context) override {
-        if (!steps_.empty()) {
-            const Step s = steps_.front();
-            steps_.pop_front();
-            if (s.kind == Step::Kind::Tap)
-                app::autoplay::tapAt(s.at);
-            else
-                app::autoplay::moveTo(s.at);
-            pointer_ = s.at;
-            cursor_.moved(s.at);
-            if (steps_.empty()) settle_ = kSettle;
-            return true;
-        }
+        if (!steps_.empty()) return play();
         if (settle_ > 0) {
             --settle_;
             return true;
         }
-        const Scene scene = readScene(cursor_, context.level.level());
+        if (!probe_) {
+            // The hand moves a little, to see what follows it.
+            before_ = drawnNow();
+            const double sign = (++probes_ % 2) ? 1 : -1;
+            probe_ = rt::Point{kProbe.x * sign, kProbe.y * sign};
+            moved(onStage({pointer_.x + probe_->x, pointer_.y + probe_->y}));
+            app::autoplay::moveTo(pointer_);
+            return true;
+        }
+        const std::vector<Drawn> now = drawnNow();
+        const Scene scene = readScene(now, following(before_, now, *probe_), cursor_);
+        probe_.reset();
+        watchTurning(scene);
         afterTry(scene);
         if (const std::string asked = askedBy(scene); asked != asked_) {
             // A new wish (or none): what was tried for the last one starts afresh, once the bubble has
@@ -102,17 +116,19 @@ public:
             settle_ = kSettle;
             return true;
         }
+        if (context.frames < nextTry_) return true; // a child's pace
         std::optional<Try> t = next(scene);
         if (!t) {
-            settle_ = kSettle;
+            settle_ = stopFor_.empty() ? kSettle : 0; // a turning picture is watched frame by frame
             return true;
         }
+        nextTry_ = context.frames + kPace;
         trace(scene, *t);
         steps_.assign(t->steps.begin(), t->steps.end());
         if (scene.carrying && t->steps.front().kind == Step::Kind::Tap) {
             // A copy is carried there: the pointer goes the way first, as a hand does (a lid opens as it
             // comes near).
-            const rt::Point to = t->steps.front().at, at = pointer_.x < 0 ? to : pointer_;
+            const rt::Point to = t->steps.front().at, at = pointer_;
             for (int i = 0; i < kCarryMoves; ++i) // nearest the target first: each goes in front
                 steps_.push_front(
                     {Step::Kind::Move,
@@ -120,7 +136,8 @@ public:
         }
         last_ = *t;
         lastKey_ = keyOf(scene);
-        return true;
+        // STOP at once: the strip turns on by the next frame.
+        return t->id.rfind("stop", 0) == 0 ? play() : true;
     }
 
 private:
@@ -185,6 +202,44 @@ private:
                 beingD = d, being = &t;
         }
         return being && beingD < 60 ? being : best;
+    }
+
+    // Marks drawn to be served one by one: three or more bare shapes of one size and colour (the spots on a
+    // baby to put shampoo on), from the one nearest `from` on to the next nearest.
+    static std::vector<rt::Point> marks(const Scene& s, rt::Point from) {
+        std::map<std::string, std::vector<rt::Point>> alike;
+        for (const Thing& t : s.things)
+            if (t.glyphs.empty() && t.fill.a > 0 && t.box.width <= kMarkSize && t.box.height <= kMarkSize)
+                alike[spot({t.box.width, t.box.height}) + "#" + std::to_string(t.fill.r) + "," +
+                      std::to_string(t.fill.g) + "," + std::to_string(t.fill.b)]
+                    .push_back(t.box.center());
+        std::vector<rt::Point> out;
+        for (auto& [key, points] : alike) {
+            if (points.size() < 3) continue;
+            rt::Point at = from;
+            while (!points.empty()) {
+                auto near = std::min_element(points.begin(), points.end(), [&](rt::Point a, rt::Point b) {
+                    return std::hypot(a.x - at.x, a.y - at.y) < std::hypot(b.x - at.x, b.y - at.y);
+                });
+                at = *near;
+                out.push_back(at);
+                points.erase(near);
+            }
+        }
+        return out;
+    }
+
+    // One stroke over each of `points` in turn, to and fro across each: rubbing them all.
+    static std::optional<Try> strokeThrough(const std::string& what, const std::vector<rt::Point>& points) {
+        if (points.empty()) return std::nullopt;
+        Try out{what + "@" + spot(points.front()), {}, false};
+        for (rt::Point p : points)
+            for (int k = 0; k < kStrokePerMark; ++k) {
+                const double f = double(k) / double(kStrokePerMark - 1);
+                out.steps.push_back(
+                    {Step::Kind::Move, onStage({p.x - kMarkSize * (0.5 - f), p.y + (k % 2) * 4.0})});
+            }
+        return out;
     }
 
     // Plain drawn spots, nearest `from` first: tapped, or for a stroke rubbed.
@@ -258,6 +313,82 @@ private:
         return out;
     }
 
+    // A bubble of STOP and a picture, and what turns on the stage since: STOP is tapped while the turning
+    // picture shows the one asked for, and nothing else is tried.
+    void watchTurning(const Scene& s) {
+        for (const Bubble& b : s.bubbles) {
+            Glyphs wanted;
+            if (std::any_of(b.wish.begin(), b.wish.end(), isStop))
+                for (const std::string& g : b.wish)
+                    if (!isSign(g)) wanted.push_back(g);
+            if (wanted != stopFor_) turning_.clear(); // a new turn: what turns is seen afresh
+            stopFor_ = wanted;
+        }
+        for (const Thing& t : s.things)
+            if (t.glyphs.size() == 1) turning_[placeOf(t)].insert(t.glyphs[0]);
+    }
+    static std::string placeOf(const Thing& t) {
+        return spot(t.box.center()) + spot({t.box.width, t.box.height});
+    }
+    // STOP while the turning picture (one that has shown glyph after glyph where it stands) shows the
+    // wish, or the small picture drawn on it that tells the wish again.
+    std::optional<Try> stopOn(const Scene& s) {
+        // More than two: a picture that only changed to the new wish once (the reminder) does not turn.
+        const auto turns = [&](const Thing& t) { return turning_[placeOf(t)].size() > 2; };
+        const auto tells = [&](const Thing& strip, const Glyphs& g) {
+            if (g == stopFor_) return true;
+            return std::any_of(s.things.begin(), s.things.end(), [&](const Thing& o) {
+                const rt::Point c = o.box.center();
+                return &o != &strip && o.glyphs == g && o.box.width < strip.box.width / 2 &&
+                       strip.box.contains(c.x, c.y);
+            });
+        };
+        const auto shown = std::find_if(s.things.begin(), s.things.end(), [&](const Thing& t) {
+            return t.glyphs.size() == 1 && turns(t) && tells(t, t.glyphs);
+        });
+        if (shown == s.things.end()) return std::nullopt;
+        for (const Thing& t : s.things)
+            if (t.glyphs.size() == 1 && isStop(t.glyphs[0]))
+                return tapTry("stop on " + shown->glyphs[0] + " at " + spot(shown->box.center()) + " for " +
+                                  (stopFor_.empty() ? std::string() : stopFor_[0]),
+                              glyphAt(t, 0));
+        return std::nullopt;
+    }
+
+    // A round arrow with marks round it says: hold and stir through the marks, the way round it goes.
+    static void stirs(const Scene& s, std::vector<Try>& out) {
+        for (const Thing& arrow : s.things) {
+            if (arrow.glyphs.size() != 1 || !isRoundArrow(arrow.glyphs[0])) continue;
+            const rt::Point c = arrow.ink.empty() ? arrow.box.center() : arrow.ink.center();
+            const double reach = std::fmax(arrow.box.width, arrow.box.height);
+            std::vector<std::pair<double, rt::Point>> marks;
+            for (const Thing& m : s.things) {
+                const rt::Point p = m.box.center();
+                if (!m.round || !m.glyphs.empty() || m.box.width > reach / 2 ||
+                    std::hypot(p.x - c.x, p.y - c.y) > reach)
+                    continue;
+                double a = std::atan2(p.y - c.y, p.x - c.x); // from the left over the top: clockwise
+                if (a > M_PI - 0.01) a -= 2 * M_PI;
+                marks.emplace_back(a, p);
+            }
+            if (marks.size() < 2) continue;
+            std::sort(marks.begin(), marks.end(),
+                      [](const auto& x, const auto& y) { return x.first < y.first; });
+            Try t{"stir@" + spot(c), {{Step::Kind::Press, marks.front().second}}, false};
+            rt::Point at = marks.front().second;
+            for (const auto& [a, p] : marks) {
+                for (int k = 1; k <= kStirMoves; ++k)
+                    t.steps.push_back(
+                        {Step::Kind::Move,
+                         {at.x + (p.x - at.x) * k / kStirMoves, at.y + (p.y - at.y) * k / kStirMoves}});
+                at = p;
+            }
+            t.steps.push_back({Step::Kind::Move, c});
+            t.steps.push_back({Step::Kind::Release, c});
+            out.push_back(t);
+        }
+    }
+
     // The next try for what the stage shows: where to put the copy carried, or what to take or tap.
     std::optional<Try> next(const Scene& s) {
         const Bubble* bubble = s.bubbles.empty() ? nullptr : &s.bubbles.front();
@@ -271,6 +402,10 @@ private:
         const std::string key = keyOf(s);
         std::vector<Try> tries;
         if (s.finger) tries.push_back(tapTry("finger", *s.finger));
+        const std::vector<rt::Point> spotsToServe = marks(s, pointer_);
+        for (rt::Point p : spotsToServe)
+            tries.push_back(tapTry("mark", p));
+        if (auto t = strokeThrough("wipe marks", spotsToServe)) tries.push_back(*t);
         for (const std::string& g : s.carried)
             if (const rt::Color c = patchColour(g); c.a > 0)
                 for (const Thing& t : s.things)
@@ -309,16 +444,26 @@ private:
     // bubble shows, a stroke where the bubble's hand says, the asker, a mood or colour it shows, then plain
     // drawn spots nearest the tail. Nothing while nothing asks, for a little while.
     std::optional<Try> whatToTake(const Scene& s, const Bubble* bubble, rt::Point from) {
+        if (!stopFor_.empty()) return stopOn(s);
         if (lifted_ && askedBy(s) == liftedFor_) {
             repicked_ = true;
             return *lifted_;
         }
         const std::string key = keyOf(s);
         std::vector<Try> tries;
+        stirs(s, tries);
         if (s.finger) tries.push_back(tapTry("finger", *s.finger, true));
         for (const Bubble& b : s.bubbles) {
             askedFor(s, b, tries);
             if (strokes(b.wish)) {
+                if (auto t = strokeThrough("rub marks", marks(s, pointer_))) tries.push_back(*t);
+                std::vector<rt::Point> shown;
+                for (const std::string& g : b.wish)
+                    for (const Thing& t : s.things)
+                        for (std::size_t i = 0; i < t.glyphs.size(); ++i)
+                            if (shows(t.glyphs[i], g) && !isOpenHand(g)) shown.push_back(glyphAt(t, i));
+                if (shown.size() > 1)
+                    if (auto t = strokeThrough("rub all shown", shown)) tries.push_back(*t);
                 // What the bubble shows besides the hand, drawn where the stroke goes ("smooth me").
                 for (const std::string& g : b.wish)
                     for (const Thing& t : s.things)
@@ -353,9 +498,35 @@ private:
         pictureOfFailure("try" + std::to_string(tries)); // with CW_ART_SHOTS: the stage as the try was chosen
     }
 
+    // The next pointer event of the try.
+    bool play() {
+        const Step s = steps_.front();
+        steps_.pop_front();
+        if (s.kind == Step::Kind::Tap)
+            app::autoplay::tapAt(s.at);
+        else if (s.kind == Step::Kind::Press)
+            app::autoplay::pressAt(s.at);
+        else if (s.kind == Step::Kind::Release)
+            app::autoplay::releaseAt(s.at);
+        else
+            app::autoplay::moveTo(s.at);
+        moved(s.at);
+        if (steps_.empty()) settle_ = kSettle;
+        return true;
+    }
+
+    void moved(rt::Point p) {
+        pointer_ = p;
+        cursor_.moved(p);
+    }
+
     std::deque<Step> steps_;
-    int settle_ = 0, quiet_ = 0;
-    rt::Point pointer_{-100, -100};
+    int settle_ = 0, quiet_ = 0, probes_ = 0, nextTry_ = 0;
+    Glyphs stopFor_;                                       // what STOP is to be tapped on
+    std::map<std::string, std::set<std::string>> turning_; // the glyphs seen at each place
+    std::optional<rt::Point> probe_; // the hand's last small move, made to see what follows it
+    std::vector<Drawn> before_;      // what was drawn before it
+    rt::Point pointer_{400, 300};
     std::map<std::string, std::set<std::string>> tried_;
     std::optional<Try> last_, lifted_;
     std::string lastKey_, liftedFor_;

@@ -4,19 +4,19 @@
 #include "Emoji.hpp"
 #include "StageReading.hpp"
 
-#include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
-#include "runtime/library/Symbol.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 
 namespace cwtest {
 namespace {
 
 constexpr double kTopBar = 50;         // the bar of score, clock and pause: not part of the play
+constexpr double kBarDepth = 100;      // the bar's buttons (the host's way back) hang no lower
 constexpr double kCursorReach = 1;     // the hand cursor's origin lies at the pointer ...
 constexpr std::size_t kCursorLag = 16; // ... or where it lately was
 constexpr double kPastTip = 10;        // a finger points at the spot just past its tip
@@ -76,107 +76,131 @@ rt::Point glyphAt(const Thing& t, std::size_t i) {
     return onStage({t.ink.x + w * (double(i) + 0.5), t.ink.y + t.ink.height / 2});
 }
 
+std::vector<Drawn> drawnNow() {
+    std::vector<Drawn> out;
+    for (const Seen& s : readStage(rt::Stage::current()).seen)
+        if (s.kind == Seen::Kind::Picture)
+            out.push_back({s.text, s.box, s.at, s.order, s.fill, s.opaque, s.large, s.tail, s.mirroredX,
+                           s.mirroredY, s.shown, s.round});
+    return out;
+}
+
+std::vector<bool> following(const std::vector<Drawn>& before, const std::vector<Drawn>& now,
+                            rt::Point moved) {
+    std::vector<bool> out(now.size(), false);
+    if (std::hypot(moved.x, moved.y) < 1) return out;
+    std::multiset<std::pair<std::string, std::pair<long, long>>> was;
+    const auto key = [](const Drawn& d, rt::Point by) {
+        return std::pair{d.text,
+                         std::pair{std::lround((d.at.x - by.x) * 4), std::lround((d.at.y - by.y) * 4)}};
+    };
+    for (const Drawn& d : before)
+        was.insert(key(d, {0, 0}));
+    for (std::size_t i = 0; i < now.size(); ++i)
+        out[i] = was.count(key(now[i], moved)) > 0 && !was.count(key(now[i], {0, 0}));
+    return out;
+}
+
 void Cursor::moved(rt::Point p) {
     pointer_.push_front(p);
     if (pointer_.size() > kCursorLag) pointer_.pop_back();
 }
 
-bool Cursor::is(const rt::DisplayObject* hand, rt::Point origin, const rt::Rect& box) {
-    if (known_.count(hand)) return true;
+bool Cursor::is(rt::Point origin, const rt::Rect& box) const {
     if (box.contains(origin.x, origin.y)) return false;
-    const bool at = std::any_of(pointer_.begin(), pointer_.end(), [&](rt::Point p) {
+    return std::any_of(pointer_.begin(), pointer_.end(), [&](rt::Point p) {
         return std::hypot(origin.x - p.x, origin.y - p.y) < kCursorReach;
     });
-    if (at) known_.insert(hand);
-    return at;
 }
 
-Scene readScene(Cursor& cursor, const rt::DisplayObject& level) {
-    const StageReading stage = readStage(rt::Stage::current());
+Scene readScene(const std::vector<Drawn>& now, const std::vector<bool>& follows, const Cursor& cursor) {
     Scene scene;
-    std::vector<const rt::DisplayObject*> bar;
-    for (const Button& b : stage.buttons)
-        if (b.box.y < kTopBar / 2) bar.push_back(b.object);
     static const bool dump = std::getenv("CW_PICTURE_DUMP") != nullptr;
     if (dump)
-        for (const Seen& s : stage.seen)
-            if (s.kind == Seen::Kind::Picture && s.box.intersects(kStage))
-                std::cerr << "  seen " << s.text << " " << s.where << " at " << s.box.x << "," << s.box.y
-                          << " " << s.box.width << "x" << s.box.height << "\n";
-    // The balloons, and what is drawn on them after them: the wish's picture.
-    std::vector<const Seen*> balloons;
-    for (const Seen& s : stage.seen) {
-        if (s.kind != Seen::Kind::Picture || !s.balloon || s.dragged) continue;
-        auto* clip = const_cast<rt::DisplayObject*>(s.object)->asMovieClip();
-        const rt::Look* look = clip ? clip->look() : nullptr;
-        if (!look || !look->tail) continue;
-        balloons.push_back(&s);
-        scene.bubbles.push_back({s.box, s.object->concatenatedMatrix().apply(*look->tail), {}, {}});
-    }
-    const auto onBalloon = [&](const Seen& s) -> Bubble* {
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (const Drawn& s = now[i]; s.box.intersects(kStage))
+                std::cerr << "  drawn " << s.text << (follows[i] ? " (follows)" : "") << " at " << s.box.x
+                          << "," << s.box.y << " " << s.box.width << "x" << s.box.height << " origin "
+                          << s.at.x << "," << s.at.y << (s.tail ? " tail" : "") << "\n";
+    const auto isHand = [](const Glyphs& g) { return g.size() == 1 && (pointing(g[0]) || isOpenHand(g[0])); };
+    // The balloons: shapes with a tail.
+    std::vector<const Drawn*> balloons;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i].tail && !follows[i]) {
+            balloons.push_back(&now[i]);
+            scene.bubbles.push_back({now[i].box, *now[i].tail, {}, {}});
+        }
+    // What is drawn on a balloon after it is its picture; a hand only if it lies wholly on it (a hand drawn
+    // across the balloon's edge points the way).
+    const auto onBalloon = [&](const Drawn& s, const Glyphs& glyphs) -> Bubble* {
         const rt::Point c = s.box.center();
+        const rt::Rect ink = s.text.empty() ? s.box : inkOf(s.box, s.text);
         for (std::size_t i = 0; i < balloons.size(); ++i) {
-            const Seen& b = *balloons[i];
-            // The bubble that holds the balloon holds its picture; a balloon placed on the level itself
-            // holds it inside.
-            const rt::DisplayObject* holder = b.object->parent();
-            if (!holder || within(&level, holder)) holder = b.object;
-            if (s.order > b.order && b.box.contains(c.x, c.y) && within(s.object, holder))
-                return &scene.bubbles[i];
+            const Drawn& b = *balloons[i];
+            if (s.order <= b.order || !b.box.contains(c.x, c.y)) continue;
+            if (isHand(glyphs) && ink.intersected(b.box).width < ink.width - 0.5) continue;
+            if (isHand(glyphs) && ink.intersected(b.box).height < ink.height - 0.5) continue;
+            return &scene.bubbles[i];
         }
         return nullptr;
     };
-    // What an opaque shape drawn later covers is not seen (the room under a close-up); a balloon hides
-    // little of what it lies on.
-    std::vector<const Seen*> covers;
-    for (const Seen& s : stage.seen)
-        if (s.kind == Seen::Kind::Picture && s.opaque && !s.dragged && !s.bubble) covers.push_back(&s);
-    const auto hidden = [&](const Seen& s) {
+    // What an opaque shape drawn later covers is not seen (the room under a close-up).
+    const auto hidden = [&](const Drawn& s) {
         const rt::Point c = s.box.center();
-        return std::any_of(covers.begin(), covers.end(), [&](const Seen* o) {
-            return o->order > s.order && o->box.contains(c.x, c.y) && !within(s.object, o->object);
+        return std::any_of(now.begin(), now.end(), [&](const Drawn& o) {
+            return o.opaque && !o.tail && o.order > s.order && o.box.contains(c.x, c.y);
         });
     };
     int fingerOrder = -1;
-    for (const Seen& s : stage.seen) {
-        if (s.kind != Seen::Kind::Picture || s.balloon) continue;
-        if (s.dragged) {
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const Drawn& s = now[i];
+        if (s.tail) continue;
+        const Glyphs glyphs = glyphsOf(s.text);
+        if (isHand(glyphs) && cursor.is(s.at, s.box)) continue;
+        if (follows[i]) {
             scene.carrying = true;
-            for (const std::string& g : glyphsOf(s.text))
+            for (const std::string& g : glyphs)
                 scene.carried.push_back(g);
             continue;
         }
         if (!s.box.intersects(kStage) || hidden(s)) continue;
-        const Glyphs glyphs = glyphsOf(s.text);
-        const rt::Matrix m = s.object->concatenatedMatrix();
-        if (glyphs.size() == 1 && (pointing(glyphs[0]) || isOpenHand(glyphs[0]))) {
-            const rt::Point origin = m.apply(rt::Point{0, 0});
-            if (cursor.is(s.object, origin, s.box)) continue;
-        }
-        if (Bubble* b = onBalloon(s)) {
+        if (Bubble* b = onBalloon(s, glyphs)) {
             b->picture += s.text;
-            for (const std::string& g : glyphsOf(s.text))
+            for (const std::string& g : glyphs)
                 b->wish.push_back(g);
             continue;
         }
-        if (s.bubble || s.large || s.box.center().y < kTopBar) continue;
-        if (std::any_of(bar.begin(), bar.end(),
-                        [&](const rt::DisplayObject* b) { return within(s.object, b); }))
-            continue;
+        // The bar along the top (score, clock, pause, the way back) is the screen's, not the play's.
+        const bool bar = s.box.y < kTopBar / 2 && s.box.y + s.box.height < kBarDepth;
+        if (s.large || s.box.center().y < kTopBar || bar) continue;
         if (glyphs.size() == 1 && pointing(glyphs[0]) && s.order > fingerOrder) {
             // Any other pointing hand points the way.
             fingerOrder = s.order;
             rt::Point side = *pointing(glyphs[0]);
-            if (m.a < 0) side.x = -side.x;
-            if (m.d < 0) side.y = -side.y;
+            if (s.mirroredX) side.x = -side.x;
+            if (s.mirroredY) side.y = -side.y;
             const rt::Rect ink = inkOf(s.box, s.text);
             const rt::Point c = ink.center();
             scene.finger = onStage(
                 {c.x + side.x * (ink.width / 2 + kPastTip), c.y + side.y * (ink.height / 2 + kPastTip)});
             // A hand drawn as a button ("tap the arrow") is a thing to tap as well.
         }
-        scene.things.push_back(
-            {glyphs, s.box, s.text.empty() ? rt::Rect{} : inkOf(s.box, s.text), s.fill, s.order});
+        Thing t{glyphs, s.box, s.text.empty() ? rt::Rect{} : inkOf(s.box, s.text), s.fill, s.order, s.round};
+        if (glyphs.size() > 1 && !t.ink.empty() && s.shown.width < s.box.width - 0.5) {
+            // A row seen through a window: only the glyphs in the window are seen.
+            const double w = t.ink.width / double(glyphs.size());
+            Thing seen{{}, s.shown, {}, s.fill, s.order, s.round};
+            for (std::size_t k = 0; k < glyphs.size(); ++k) {
+                const double mid = t.ink.x + w * (double(k) + 0.5);
+                if (mid < s.shown.x || mid > s.shown.x + s.shown.width) continue;
+                seen.glyphs.push_back(glyphs[k]);
+                const rt::Rect slot{t.ink.x + w * double(k), t.ink.y, w, t.ink.height};
+                seen.ink = seen.ink.empty() ? slot : seen.ink.united(slot);
+            }
+            if (seen.glyphs.empty()) continue;
+            t = seen;
+        }
+        scene.things.push_back(t);
     }
     std::erase_if(scene.bubbles, [](const Bubble& b) { return b.wish.empty(); });
     return scene;

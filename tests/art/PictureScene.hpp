@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace rt {
-class DisplayObject;
-}
-
 namespace cwtest {
 
 using Glyphs = std::vector<std::string>;
@@ -39,6 +35,7 @@ struct Thing {
     rt::Rect box, ink;
     rt::Color fill{0, 0, 0, 0};
     int order = 0;
+    bool round = false; // a plain round shape
 };
 
 // Where a child taps glyph `i` of a thing: its place in the row the renderer draws.
@@ -52,17 +49,43 @@ struct Bubble {
     std::string picture;
 };
 
+// One picture as it is drawn: its glyphs or drawn frame, where and how. Nothing in it says whose it is (no
+// instance name, flag, owner or state of the engine), so that a player who reads only these knows what a
+// child sees and no more.
+struct Drawn {
+    std::string text;              // the emoji drawn, or the name of the drawn frame's picture
+    rt::Rect box;                  // on the stage
+    rt::Point at;                  // where its own origin is drawn
+    int order = 0;                 // later is on top
+    rt::Color fill{0, 0, 0, 0};    // a shape's fill; clear where the picture has no shape
+    bool opaque = false;           // a shape that hides what lies under it
+    bool large = false;            // a shape of card size: a room, a popup, a card
+    std::optional<rt::Point> tail; // a bubble's tail: where its wedge points
+    bool mirroredX = false, mirroredY = false;
+    rt::Rect shown;     // the part of `box` left drawn by a clip around it (a strip seen through a window)
+    bool round = false; // a plain round shape: a disc, a dot
+
+    bool operator==(const Drawn&) const = default;
+};
+
+// The pictures drawn on the stage now, in drawing order.
+std::vector<Drawn> drawnNow();
+
+// Which of `now` follow the pointer: each drawn `moved` away from where the same picture was `before`,
+// the pointer having moved so in between.
+std::vector<bool> following(const std::vector<Drawn>& before, const std::vector<Drawn>& now, rt::Point moved);
+
 // The hand that follows the pointer is the pointer's own, not a hint: a hand drawn beside its origin (its
 // fingertip at the pointer), with that origin where the pointer is or lately was (a cursor may wait where
-// a copy was lifted). Once seen so, always so.
+// a copy was lifted).
 class Cursor {
 public:
     void moved(rt::Point p);
-    bool is(const rt::DisplayObject* hand, rt::Point origin, const rt::Rect& box);
+    bool is(rt::Point origin, const rt::Rect& box) const;
+    rt::Point at() const { return pointer_.empty() ? rt::Point{-100, -100} : pointer_.front(); }
 
 private:
     std::deque<rt::Point> pointer_; // the latest pointer positions, newest first
-    std::set<const rt::DisplayObject*> known_;
 };
 
 struct Scene {
@@ -73,8 +96,8 @@ struct Scene {
     Glyphs carried;
 };
 
-// The stage now, as read by a player whose own hand is `cursor`; `level` is the level being played.
-// With CW_PICTURE_DUMP set, every picture read is written to the error stream.
-Scene readScene(Cursor& cursor, const rt::DisplayObject& level);
+// The stage as drawn (`now`, with which pictures follow the pointer), read by a player whose own hand is
+// `cursor`. With CW_PICTURE_DUMP set, every picture read is written to the error stream.
+Scene readScene(const std::vector<Drawn>& now, const std::vector<bool>& follows, const Cursor& cursor);
 
 } // namespace cwtest

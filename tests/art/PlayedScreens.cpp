@@ -125,8 +125,8 @@ PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const Play
     return playWatched(play, seed, watch, maxFrames);
 }
 
-PlayedRun playWatched(const app::autoplay::PlayOptions& given, std::uint64_t seed, const PlayWatch& watch,
-                      int maxFrames) {
+PlayedRun playWatched(const app::autoplay::PlayOptions& given, std::optional<std::uint64_t> seed,
+                      const PlayWatch& watch, int maxFrames) {
     app::Options options;
     options.headless = true;
     options.seed = seed;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,9 +42,10 @@ struct PlayedRun {
 // Plays EPISODE (or "all") under `seed` with the watcher.
 PlayedRun playWatched(const std::string& episode, std::uint64_t seed, const PlayWatch& watch,
                       int maxFrames = 500000);
-// The same with the player's options as given (other walkthroughs, one level only).
-PlayedRun playWatched(const app::autoplay::PlayOptions& play, std::uint64_t seed, const PlayWatch& watch,
-                      int maxFrames = 500000);
+// The same with the player's options as given (other walkthroughs, one level only); no seed: the
+// program's own.
+PlayedRun playWatched(const app::autoplay::PlayOptions& play, std::optional<std::uint64_t> seed,
+                      const PlayWatch& watch, int maxFrames = 500000);
 
 // One walkthrough: an episode under a seed. Tests over them are named "CookarooSeed2", so that
 // --gtest_filter='*/CookarooSeed*' runs one episode's.

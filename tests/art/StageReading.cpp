@@ -106,6 +106,12 @@ struct Walker {
                     s.icon = !look->emoji.empty() || !look->pngFrames.empty();
                     s.balloon = hasTail(*c);
                     if (look->shape != rt::ShapeKind::None) s.fill = look->fill;
+                    s.at = m.apply(rt::Point{0, 0});
+                    if (look->tail) s.tail = m.apply(*look->tail);
+                    s.mirroredX = m.a < 0;
+                    s.mirroredY = m.d < 0;
+                    s.shown = box.intersected(clip);
+                    s.round = look->shape == rt::ShapeKind::Ellipse;
                     out.seen.push_back(s);
                 }
                 const rt::Rect cap = rt::Renderer::captionBounds(*c);

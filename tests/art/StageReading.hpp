@@ -4,6 +4,7 @@
 
 #include "runtime/Geometry.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,12 @@ struct Seen {
     bool dragged = false; // follows the pointer (a carried copy) or lies inside one
     bool clipped = false; // a text that does not fit its box, or cut by a clip rectangle around it
     bool icon = false;    // a picture that shows an emoji or a drawn frame
-    rt::Color fill{0, 0, 0, 0}; // a shape's fill; clear where the picture has no shape
+    rt::Color fill{0, 0, 0, 0};      // a shape's fill; clear where the picture has no shape
+    rt::Point at{};                  // where the picture's own origin is drawn on the stage
+    std::optional<rt::Point> tail{}; // a bubble's tail: the tip of the wedge drawn from the shape's middle
+    bool mirroredX = false, mirroredY = false; // drawn flipped
+    rt::Rect shown{};                          // the part of `box` the clip rectangles around it leave drawn
+    bool round = false;                        // a plain round shape (a disc, a dot)
 };
 
 struct Button {

@@ -14,7 +14,7 @@ MOM = (690, 350)
 LEFT_OF_MOM = (-190, -40, 120, 26)
 HANGER = (105, 130)
 BIN = (555, 405)
-CUPBOARD = (660, 238)
+CUPBOARD = (674, 238)
 TRAY = (560, 95)
 ICONS = [(TRAY[0] - 62, TRAY[1]), TRAY, (TRAY[0] + 62, TRAY[1])]
 POWDER = (250, 418)
@@ -151,8 +151,9 @@ def symbols():
         "hintbubble_st2_844": bubble("fsBedroomWishes"),
         "hintbubble_st2rufo_661": bubble("fsBedroomWishes"),
         # Mother's, left of her: its tail runs right and down to her, clear of the door and most of the cupboard
+        # Mother's, narrower, between Rufo's words and the cupboard, its tail to her left side.
         "hintbubble_st2copy2_845": dict(bubble("fsBedroomWishes"), look=dict(bubble("fsBedroomWishes")["look"],
-                                                                                tail=[100, 40])),
+                                                                                box=[124, 90], tail=[90, 38])),
         "fsBedroomHand": hint_hand(23, HAND),
         "fsBathDoor": still(2, {1: ("🚪", "bathroom"), 2: ("🛁", "bathroom open")}, box=(90, 170),
                             mouseEnabled=False),
@@ -173,12 +174,12 @@ def symbols():
         "fouttweeneffects_842": {"frames": 7, "mouseEnabled": False, "labels": {"blank": 1},
                                  "frameLooks": {"1": {"emoji": ""}},
                                  "look": look("👕🧦🩲", "", (90, 40))},
-        "fsCupboardDoor": {"mouseEnabled": False, "look": look("🚪", "cupboard", (120, 150), shape="rect",
+        "fsCupboardDoor": {"mouseEnabled": False, "look": look("🚪", "cupboard", (96, 150), shape="rect",
                                                                fill="#b98a5a")},
         "fsCupboardPiece": still(2, {1: ("👔", ""), 2: ("", "")}, box=(36, 36)),
         "fsCupboardBow": prop("🎀", "bow", (46, 46)),
         "fsCupboard": {"frames": 2, "actions": {"1": "stop", "2": "stop"},
-                       "look": look("", "", (120, 150), shape="rect", fill="#f1dcc0", stroke="#8a5a30"),
+                       "look": look("", "", (96, 150), shape="rect", fill="#f1dcc0", stroke="#8a5a30"),
                        "children": [
                            ["dress", "fsCupboardPiece", -30, -40],
                            ["nappy", "fsCupboardPiece", 30, -40],
@@ -283,8 +284,8 @@ def scene(hud):
         place("cupboard", "fsCupboard", CUPBOARD),
         place("dust_bin", "fsBin", BIN),
         place("flower", "Flowercopyw_819", (215, 120)),  # clear of the tray's lid and the bubbles
-        place("shoes", "fsShoes", (620, 425)),
-        place("watch", "fsWatch", (665, 425)),
+        place("shoes", "fsShoes", (770, 428)),  # below the door, clear of Mother's name
+        place("watch", "fsWatch", (612, 425)),  # between the bin and Mother
         place("toy", "fsToy", TOY),
         place("powder", "fsPowder", POWDER),
         place("perfume", "fsPerfume", PERFUME),
@@ -315,7 +316,7 @@ def scene(hud):
         place("hitPlacePickWatch", "fsZoneSmall", ICONS[2]),
         place("bubbleH", "hintbubble_st2_844", (300, 202)),
         place("bubbleM", "hintbubble_st2rufo_661", (460, 192)),
-        place("bubbleMom", "hintbubble_st2copy2_845", (566, 262)),
+        place("bubbleMom", "hintbubble_st2copy2_845", (562, 262)),
         ["hand1", "fsBedroomHand", 0, 0],
     ]
     for name, symbol in [("Dtoy", "fsTeddyCopy"), ("Dmom", "fsMomCopy"), ("Dboth", "fsBothCopy"),

@@ -191,13 +191,15 @@ def box_at(lib, scene, x, y):
     return max(found)[2] if found else None
 
 
-def finger(x, y, box):
+def finger(x, y, box, side=None):
     """The hint pointer beside what it points at, clear of it: a character from its side at the height of
     the face, a thing from above (from under its words on the top row, from its side just under that row),
-    a bare point from above."""
+    a bare point from above; `side` "above" keeps a thing's finger above it where its side holds a bubble."""
     if box is None:
         return "kfHintPointer", x, y - 34
     w, h = box
+    if side == "above":
+        return "kfHintPointer", x, y - h / 2 - 22
     if y <= TOP_ROW:
         return "kfHintPointerUp", x, y + h / 2 + 38
     above = y - h / 2 - 22
@@ -209,12 +211,12 @@ def finger(x, y, box):
 
 
 def hint_hand(lib, symbol, targets, scene):
-    """The hint hand: frame 1 points at nothing; frame n at targets[n] (a stage point), beside the thing the
-    scene places there."""
+    """The hint hand: frame 1 points at nothing; frame n at targets[n] (a stage point, and optionally the
+    side the finger comes from), beside the thing the scene places there."""
     frames = max(targets) if targets else 1
     kids = []
-    for f, (x, y) in sorted(targets.items()):
-        pointer, px, py = finger(x, y, box_at(lib, scene, x, y))
+    for f, (x, y, *side) in sorted(targets.items()):
+        pointer, px, py = finger(x, y, box_at(lib, scene, x, y), *side)
         kids.append(place("", pointer, px, py, at=f))
     return lib.add(symbol, frames=frames, autoPlay=False, actions={str(f): "stop" for f in range(1, frames + 1)},
                    children=kids, mouseEnabled=False, mouseChildren=False)

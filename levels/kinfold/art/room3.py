@@ -22,7 +22,8 @@ MOTHER_WISHES = ["wantRufo", "wantSpoon", "wantSyrup", "tryAgain"]
 
 SHELF = {"duckToy": 130, "phoneToy": 200, "sidi": 270, "tissue": 340, "bowl1": 410, "spoon": 480, "syrup": 550,
          "dosageToy": 620, "handToy": 690, "towel": 760}
-HINTS = {2: (700, 320), 3: (700, 430), 5: (290, 330), 6: (600, 330), 7: (760, 232), 8: (490, 330),
+# The ladder's place from above: at its side the finger would lie across Nuvi's bubble.
+HINTS = {2: (700, 320), 3: (700, 430), 5: (290, 330), 6: (600, 330), 7: (760, 232, "above"), 8: (490, 330),
          9: (600, 330), 11: (370, 330), 12: (480, 300), 13: (350, 322), 14: (480, 300), 15: (200, 320),
          16: (300, 404), 17: (770, 430), 18: (SHELF["spoon"], 100)}
 
@@ -150,6 +151,9 @@ def add_room3(lib):
     decor(lib, "kfBed_L3", "🛏️", (130, 90), "#e4ecf8", "Rufo's bed")
     decor(lib, "kfTable_L3", "", (260, 120), "#f0d8b8", "table")
     decor(lib, "kfDoor_L3", "🚪", (70, 130), "#efe4d4", "door")
+    # Where the toy ladder goes, drawn before it stands there, so the hint hand points at a place one sees.
+    lib.add("kfSidiSpot_L3", look=look("", (64, 64), "roundRect", "#efe4f7", "#c0a6dc"), mouseEnabled=False,
+            mouseChildren=False)
 
     scene = [
         place("", "kfShelf_L3", 445, 100), place("", "kfRug_L3", 640, 380), place("", "kfBed_L3", 300, 430),
@@ -161,7 +165,7 @@ def add_room3(lib):
               place("syrup", "Coughsyrup_647", SHELF["syrup"], 100)]
     scene += [
         place("ring", "Symbol38_772", 770, 430), place("duckToy1", "kfDuckToy1_L3", 700, 430),
-        place("sidi1", "kfSidi1_L3", 760, 232),
+        place("sidiSpot", "kfSidiSpot_L3", 760, 232), place("sidi1", "kfSidi1_L3", 760, 232),
         place("walker", "kfWalker_L3", 600, 330),
         place("rufo", "kfRufo_L3", 300, 420), place("rufo1", "kfRufo1_L3", 290, 330),
         place("rufo2", "kfRufo2_L3", 370, 330),

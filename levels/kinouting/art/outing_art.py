@@ -12,6 +12,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 import plainwords  # noqa: E402
+from drawnpictures import drawn  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -475,10 +476,14 @@ def level2():
                       "children": [child("", "MC_Plane_Drop_Air_342", at=2)], "mouseEnabled": False}
     # The plays.
     s["mc_seasaw_247"] = {"frames": 15, "look": look("", (140, 80)), "mouseEnabled": False}
+    # No emoji shows a seesaw (🎠 is a carousel): it is a drawn one, Nuvi and Rufo on its seats as they ride.
     s["L2_seasaw"] = {"frames": 3, "labels": {"blank": 3}, "actions": stops(3),
-                      "look": look("🎠", (140, 80), "seesaw"),
-                      "frameLooks": {"2": {"emoji": "👧🎠👶", "caption": "riding"}},
-                      "children": [child("", "mc_seasaw_247", at=2)], "mouseEnabled": False}
+                      "look": look(drawn("seesaw"), (140, 80), "seesaw"),
+                      "frameLooks": {"2": {"emoji": drawn("seesaw"), "caption": "riding"}},
+                      "children": [child("", "mc_seasaw_247", at=2), child("", "L2_riderNuvi", -30, -22, at=2),
+                                   child("", "L2_riderRufo", 30, -40, at=2)], "mouseEnabled": False}
+    s["L2_riderNuvi"] = {"look": look("👧", (40, 40)), "mouseEnabled": False}
+    s["L2_riderRufo"] = {"look": look("👶", (36, 36)), "mouseEnabled": False}
     s["L2_toy"] = {"look": look("🫧", (70, 70), "bubble toy")}
     s["L2_pop"] = {"frames": 6, "actions": {"1": "stop", "6": "stop"}, "look": look("", (44, 44)),
                    "frameLooks": {"2-5": {"emoji": "💥"}}, "mouseEnabled": False}
@@ -533,7 +538,7 @@ def level2():
     faces.update({"wantBox": "🎁", "openBox": "👐🎁", "wantPlane": "✈️", "pickMe": ("👧➡️", "Nuvi to the play mat"), "wantGift": "🎁"})
     s["L2_wishesNuvi"] = wishes(nuvi_wishes, faces)
     s["L2_wishesRufo"] = wishes(["fr_seaSaw", "fr_bubble", "fr_xylo", "fr_car", "openGift", "wantPlane"],
-                                {"fr_seaSaw": "🎠", "fr_bubble": "🫧", "fr_xylo": "🎹", "fr_car": "👶🚗",
+                                {"fr_seaSaw": drawn("seesaw"), "fr_bubble": "🫧", "fr_xylo": "🎹", "fr_car": "👶🚗",
                                  "openGift": "🎁", "wantPlane": "✈️"})
     s["step2_nuvi_347"] = bubble("L2_wishesNuvi", 4, "#fff6fb")
     s["step2_rufo_349"] = bubble("L2_wishesRufo", 3, "#f2f7ff")
@@ -709,13 +714,13 @@ def level3():
                      "mouseEnabled": False, "mouseChildren": False}
     for name, emoji, caption in (("Dbib", "🧣", "bib"), ("Dmilk", "🍼", "milk"), ("Dpudding", "🍮", "pudding"),
                                  ("Dbowl", "🥣", "bowl"), ("Dbowl1", "🥣", "fruit drink"), ("Dplate", "🍱", "plate"),
-                                 ("Dfruits", "🍇", "fruit"), ("Dcap", "⭕", "lid"), ("Dcup", "🫗", "jug")):
+                                 ("Dfruits", "🍏", "fruit"), ("Dcap", "⭕", "lid"), ("Dcup", "🫗", "jug")):
         s["L3_" + name] = copy(emoji, (60, 60), caption)
     nuvi_wishes = ["wantBib", "openDoor", "wantPlate", "giveMilk", "givePudding", "clickMe", "wantMixer", "removeCap",
                    "fr_1", "putFruits", "putCap", "onMixer", "offMixer", "wantBowl", "pourJuice", "takeBowlSide",
                    "keepBowl", "wantSpoon"]
     faces = {"wantBib": "🧣", "openDoor": "🧊", "wantPlate": "🍱", "giveMilk": "🍼", "givePudding": "🍮",
-             "clickMe": "🍇", "wantMixer": "🫙", "removeCap": "✋🫙", "fr_1": "⭕", "putFruits": "🍇", "putCap": ("⭕", "put the lid on"),
+             "clickMe": "🍇", "wantMixer": "🫙", "removeCap": "✋🫙", "fr_1": "⭕", "putFruits": "🍏", "putCap": ("⭕", "put the lid on"),
              "onMixer": "🔛🔘", "offMixer": "📴🔘", "wantBowl": "🥣", "pourJuice": "🫗", "takeBowlSide": "🍮",
              "keepBowl": "🥣", "wantSpoon": "🥄"}
     s["L3_wishesNuvi"] = wishes(nuvi_wishes, faces)
@@ -897,7 +902,7 @@ def level4():
 # Writing ---------------------------------------------------------------------------------------------
 
 def dump(path, header, data):
-    plainwords.readable(data["symbols"])
+    plainwords.readable(data["symbols"], library_file=path)
     lines = [header + NOTE, "{\n"]
     for key in ("module", "include"):
         if key in data:

@@ -139,10 +139,12 @@ def add_props(lib):
     # Nuvi's bubble stands up right of her, clear of the dress choice; Rufo's over him: both tails down left.
     add_bubble(lib, "hintnuviste02_479", WISHES, tail=(-60, 58))
     add_bubble(lib, "L2_momBubble", WISHES, tail=(60, 58))  # left of the mother, clear of the cupboard
-    # on the cupboard's things the finger's tip (34 px above its point) ends inside their pick zones
+    # on the cupboard's things the finger's tip (34 px above its point) ends inside their pick zones; Rufo's
+    # shoes are pointed at from their right, since above them lies the used dress
+    beside = lambda p: {"emoji": "👈", "box": [p[0] + 22, p[1] - 18, 36, 36]}
     add_hand(lib, "L2_hand", {2: AT["basket"], 3: AT["dustbin"], 4: (AT["hitnappy"][0], AT["hitnappy"][1] + 25),
                               5: (AT["hitrufodress"][0], AT["hitrufodress"][1] + 25),
-                              6: AT["dropshoes"], 7: AT["rufo"], 8: AT["rufoshoes"], 10: AT["mom"]})
+                              6: AT["dropshoes"], 7: AT["rufo"], 8: beside(AT["rufoshoes"]), 10: AT["mom"]})
     lib.add("L2_rug", look=look("", (420, 90), shape="ellipse", fill="#ffe0b2"), mouseEnabled=False)
     lib.add("L2_window", look=look("🪟", (110, 90)), mouseEnabled=False)
 
