@@ -24,6 +24,7 @@ sem_t woken;
 std::atomic<bool> watching{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 std::atomic<bool> runEnded{false};
+std::atomic<void (*)()> release{nullptr};
 
 const char* nameOf(int signal) {
     switch (signal) {
@@ -54,6 +55,7 @@ void note(int signal) {
         sayStoppedAtOnce(signal);
         ::_exit(128 + signal);
     }
+    if (auto let = release.load()) let();
     if (watching) sem_post(&woken);
 }
 
@@ -112,11 +114,20 @@ void endWithinAfterStop(std::chrono::milliseconds bound) {
     std::thread([bound] { watch(bound); }).detach();
 }
 
+void releaseOnStop(void (*let)()) {
+    release = let;
+}
+
 int stoppedBy(int signal) {
     runEnded = true;
     std::cout.flush();
     std::cerr << "cradlewee: stopped by " << nameOf(signal) << "\n";
     return 128 + signal;
+}
+
+int stoppedAfterLoop(int status) {
+    const int signal = caught;
+    return signal != 0 && !runEnded ? stoppedBy(signal) : status;
 }
 
 } // namespace app

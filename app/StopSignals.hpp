@@ -18,10 +18,16 @@ int stopSignal();
 void frameLoopStarts();
 void frameLoopEnded();
 // From now on a caught signal ends the program `bound` after it arrived even where the frame loop has
-// not ended by then (the window: a native question box holds the main thread until answered; headless:
-// a call that never returns).
+// not ended by then (the window: whatever holds its main thread in a call that does not return;
+// headless: a call that never returns).
 void endWithinAfterStop(std::chrono::milliseconds bound);
+// What holds the main thread away from the frame loop's gaps (the window's question box), let go of by
+// the handler when a signal is caught so that the loop sees it; `release` is only what a handler may call.
+void releaseOnStop(void (*release)());
 // The run the signal stopped has ended: says so, and gives the exit status, 128 + the signal.
 int stoppedBy(int signal);
+// The status of a run that ended by itself, given up on by a signal caught after its frame loop (as it
+// closed its sound device): then stoppedBy's, said once.
+int stoppedAfterLoop(int status);
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "app/RunParts.hpp"
 #include "app/StopSignals.hpp"
 #include "platform/analytics/HttpAnalytics.hpp"
+#include "platform/sdl/QuestionProcess.hpp"
 #include "platform/sdl/SdlServices.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 #include "runtime/Clock.hpp"
@@ -139,6 +140,8 @@ int play(const Options& o, rt::SdlWindow& window, const rt::SdlServices& sdl) {
 int runWindow(const Options& o) {
     // A person or the session asking the window to close sees it go within a second, whatever holds it.
     endWithinAfterStop(std::chrono::milliseconds(500));
+    // The question box holds the main thread in SDL until its process ends: a signal ends it, dismissed.
+    releaseOnStop(rt::endQuestions);
     rt::Clock::shared().setMode(rt::Clock::Mode::Real);
     rt::SdlWindow window;
     if (!window.isOpen()) {
@@ -151,13 +154,15 @@ int runWindow(const Options& o) {
     std::cout.flush(); // what the run said is out before the device's close, which may take its bound
     // A sound device that does not close (its sink took no more samples) does not hold the program: the
     // run ends with its own status, and SDL, whose audio the closing still holds, is left alone.
-    if (!sdl.audio->closeInTime()) {
+    const bool closed = sdl.audio->closeInTime();
+    if (!closed)
         std::cerr << "cradlewee: the sound device did not close within "
                   << std::chrono::duration_cast<std::chrono::seconds>(rt::SdlAudio::CLOSE_BOUND).count()
                   << " s; the run ends without waiting for it" << std::endl;
-        std::_Exit(status);
-    }
-    return status;
+    // A signal that came while the device closed ends the run as one that came just before.
+    const int ended = stoppedAfterLoop(status);
+    if (!closed) std::_Exit(ended);
+    return ended;
 }
 
 } // namespace app

@@ -1,4 +1,5 @@
-"""Pictures of things no emoji shows (a towel, a dummy, a cloth, a bed sheet, a swing, a seesaw, a party trolley, an emptied bowl), drawn as small PNG files for the stand-in art.
+"""Pictures of things no emoji shows (a towel, a dummy, a cloth, a bed sheet, a swing, a seesaw, a party
+trolley, an emptied bowl, a low table, a baby's hairbrush), drawn as small PNG files for the stand-in art.
 
 An art generator writes `drawn("towel")` where a look's emoji would go, in a prop, its carried copy and
 the wish that asks for it alike, so that the bubble shows the same picture as the stage. `place`, the
@@ -248,9 +249,38 @@ def nearlyeaten():
     return _emptied_bowl((96, 176, 72, 255))
 
 
+def table():
+    """A little low table seen from the front: a wooden top with its lit edge over four short legs."""
+    wood, edge, leg = (200, 146, 92, 255), (226, 180, 126, 255), (168, 116, 70, 255)
+    layers = []
+    for x0 in (14, 28, 62, 76):  # the back legs between the front ones, all under the top
+        for grow, colour in ((2.5, INK), (0, leg)):
+            layers.append((rounded(x0 - grow, 44 - grow, x0 + 7 + grow, 82 + grow, 2 + grow), colour))
+    for grow, colour in ((2.5, INK), (0, wood)):
+        layers.append((rounded(6 - grow, 30 - grow, 90 + grow, 50 + grow, 5 + grow), colour))
+    layers.append((rounded(6, 30, 90, 37, 4), edge))
+    return layers
+
+
+def babybrush():
+    """A baby's soft hairbrush: a round pink head of soft white bristles on a short pink handle."""
+    pink, light, bristle = (246, 140, 180, 255), (255, 206, 224, 255), (255, 255, 255, 255)
+    layers = []
+    for grow, colour in ((2.5, INK), (0, pink)):
+        layers.append((rounded(42 - grow, 48 - grow, 56 + grow, 90 + grow, 6 + grow), colour))
+        layers.append((ellipse(48, 32, 34 + grow, 24 + grow), colour))
+    layers.append((ellipse(48, 32, 28, 18), light))
+    for row in range(3):
+        for col in range(5 - (row != 1)):
+            x = 28 + col * 10 + (5 if row != 1 else 0)
+            y = 22 + row * 10
+            layers.append((ellipse(x, y, 3.2, 3.2), bristle))
+    return layers
+
+
 PICTURES = {"towel": towel, "dummy": dummy, "cloth": cloth, "sheet": sheet, "masher": masher, "pillow": pillow,
             "glass": glass, "swing": swing, "seesaw": seesaw, "trolley": trolley, "usedbowl": usedbowl,
-            "nearlyeaten": nearlyeaten}
+            "nearlyeaten": nearlyeaten, "table": table, "babybrush": babybrush}
 
 
 def render(layers):

@@ -3,16 +3,20 @@
 (--gtest_shuffle --gtest_repeat=2), each in the directory and environment ctest gives it. ctest runs one
 test per process; this shows that no test depends on what ran before it in the same process. Prints one
 line per program and one summary line; a failure prints the program's failed tests and their output.
+The runs have a temporary folder of their own (TMPDIR, TEST_TMPDIR) and fail, naming them, when they
+leave anything there.
 
 usage: run_whole.py PRESET [JOBS]
 """
 import concurrent.futures
-import json
 import os
 import re
 import subprocess
 import sys
 import time
+
+from ctest_listing import how_ctest_starts, listed_tests
+from test_temp_folder import left_behind, own_temp_folder
 
 
 def last_costs(preset):
@@ -30,29 +34,22 @@ def last_costs(preset):
     return costs
 
 
-def programs(preset):
+def programs(preset, base_environment):
     """Each GoogleTest program once, with its arguments, working directory and environment (the tests
-    ctest runs with a --gtest_filter), the slowest first by ctest's last run."""
-    listing = subprocess.run(["ctest", "--preset", preset, "--show-only=json-v1"],
-                             capture_output=True, text=True, check=True)
+    ctest runs with a --gtest_filter; `base_environment` with the tests' own settings), the slowest first
+    by ctest's last run."""
     costs = last_costs(preset)
     found = {}
-    for test in json.loads(listing.stdout).get("tests", []):
-        command = test.get("command") or []
+    for test in listed_tests(preset):
+        command, directory, environment = how_ctest_starts(test, base_environment)
         if not any(arg.startswith("--gtest_filter") for arg in command):
             continue
         if command[0] in found:
             found[command[0]]["cost"] += costs.get(test["name"], 0.0)
             continue
-        properties = {p["name"]: p["value"] for p in test.get("properties", [])}
-        environment = dict(os.environ)
-        for pair in properties.get("ENVIRONMENT", []):
-            key, _, value = pair.partition("=")
-            environment[key] = value
         found[command[0]] = dict(
             arguments=[a for a in command[1:] if not a.startswith("--gtest_filter")],
-            directory=properties.get("WORKING_DIRECTORY", os.path.dirname(command[0])),
-            environment=environment, cost=costs.get(test["name"], 0.0))
+            directory=directory, environment=environment, cost=costs.get(test["name"], 0.0))
     return dict(sorted(found.items(), key=lambda item: -item[1]["cost"]))
 
 
@@ -74,11 +71,12 @@ def main():
         return 2
     preset = sys.argv[1]
     jobs = int(sys.argv[2]) if len(sys.argv) > 2 else 6
-    found = programs(preset)
     started = time.monotonic()
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        runs = {(p, way): pool.submit(run, p, setup, way) for p, setup in found.items() for way in WAYS}
-        results = {key: future.result() for key, future in runs.items()}
+    with own_temp_folder(preset + "-whole") as (environment, left):
+        found = programs(preset, environment)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+            runs = {(p, way): pool.submit(run, p, setup, way) for p, setup in found.items() for way in WAYS}
+            results = {key: future.result() for key, future in runs.items()}
     seconds = time.monotonic() - started
 
     failures = []
@@ -93,15 +91,18 @@ def main():
                 line += f"  {way} FAILED" + (f" (--gtest_random_seed={seed})" if seed else "")
                 failures.append((program, way, output))
         print(line)
-    if not failures:
-        print(f"every one of {len(found)} programs passed whole and shuffled in {seconds:.0f} s ({preset})")
-        return 0
-    print(f"{len(failures)} runs failed ({preset}):")
+    if failures:
+        print(f"{len(failures)} runs failed ({preset}):")
     for program, way, output in failures:
         names = sorted(set(FAILED.findall(output)))
         print(f"\n== {os.path.basename(program)} {way}: {len(names)} failed: {' '.join(names[:20])}")
         print(output[-6000:])
-    return 1
+    for line in left_behind(left):
+        print(line)
+    if failures or left:
+        return 1
+    print(f"every one of {len(found)} programs passed whole and shuffled in {seconds:.0f} s ({preset})")
+    return 0
 
 
 if __name__ == "__main__":

@@ -97,6 +97,8 @@ std::vector<ArtName> rowContract(const LevelConstants& constants, const WishBook
         add(pick.copy, "the copy a pick of " + quoted(pick.name) + " lifts", Reach::SomeFrame);
         add(pick.home, "the home a pick of " + quoted(pick.name) + " lifts its copy from", Reach::SomeFrame);
     }
+    for (const std::string& pick : constants.pickables)
+        add(pick, "a default pick, lifted when tapped, its own home", Reach::ByName);
     for (const PropRule& prop : rows.props())
         add(prop.zone, "the drop zone a carried " + quoted(prop.copy) + " opens", Reach::SomeFrame);
     return names;

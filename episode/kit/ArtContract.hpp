@@ -53,8 +53,8 @@ enum class Reach {
     IfPlaced,   // by its path where the art has it (a sound switch some levels go without): where some
                 // frame places it, the first frame does
     MayLack,    // by its path where the art has it, and nothing where it does not: a place of a character
-                // that a level's scene goes without (the row lists the places of all its levels), the
-                // popup of a scene that hands over
+                // that the row lists as one this level's scene goes without (`placesWithout`), the popup
+                // of a scene that hands over
 };
 
 // One name of a level's contract: its dotted path from the level, what the kit does with it, and how
@@ -72,8 +72,8 @@ std::vector<ArtName> artContract(const KitSettings& settings, const LevelConstan
                                  bool endsOnPopup);
 
 // The names the level's `constants` and its rows give the kit, with their roles: each asker's clip, the
-// drop zones, the set-up lists, the win clip and return places, and each row's target, copies, homes and
-// zones. A name given twice is listed once, in its first role.
+// drop zones, the set-up lists, the win clip and return places, the default picks, and each row's
+// target, copies, homes and zones. A name given twice is listed once, in its first role.
 std::vector<ArtName> rowContract(const LevelConstants& constants, const WishBook& rows);
 
 // What `level`, on its first frame, breaks of `contract`: one line per name, empty when it keeps it. A

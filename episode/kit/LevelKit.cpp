@@ -406,7 +406,7 @@ void LevelKit::pickUp(const std::string& copyName, const std::string& homeName, 
 }
 
 void LevelKit::carry(const std::string& copyName) {
-    auto copy = clipPtr(level_.find(copyName));
+    auto copy = clipPtr(namedByLevel(copyName));
     if (!copy) {
         rt::reportProblem(level_.path() + ": no carried copy \"" + copyName + "\"");
         return;
@@ -869,7 +869,31 @@ std::vector<ArtName> LevelKit::artNames() const {
     for (ArtName& name : rowContract(constants_, wishes_))
         names.push_back(std::move(name));
     formArt(names);
+    pickArt(names);
     return names;
+}
+
+void LevelKit::pickArt(std::vector<ArtName>& names) const {
+    const auto add = [&names](const std::string& path, std::string role) {
+        const bool listed =
+            std::any_of(names.begin(), names.end(), [&](const ArtName& n) { return n.path == path; });
+        if (!path.empty() && !listed) names.push_back({path, std::move(role), Reach::SomeFrame});
+    };
+    const auto quoted = [](const std::string& name) { return "\"" + name + "\""; };
+    const auto addPick = [&](const std::string& pick, bool copy, bool home) {
+        if (copy)
+            for (const std::string& path : copiesFor(pick))
+                add(path, "a copy a pick of " + quoted(pick) + " lifts");
+        if (home)
+            for (const std::string& path : homesFor(pick))
+                add(path, "a home a pick of " + quoted(pick) + " lifts its copy from");
+    };
+    for (const std::string& pick : constants_.pickables)
+        addPick(pick, true, true);
+    for (const PickRule& rule : wishes_.picks())
+        if (!rule.tap) addPick(rule.name, rule.copy.empty(), rule.home.empty()); // a tap lifts nothing
+    for (const std::string& name : liftedByReactions())                          // but where it says so
+        addPick(name, true, true);
 }
 
 void LevelKit::watchArt(ArtWatcher watcher) {
@@ -877,7 +901,12 @@ void LevelKit::watchArt(ArtWatcher watcher) {
 }
 
 rt::DisplayObject* LevelKit::artObject(const std::string& path) const {
-    if (artWatcher()) artWatcher()(*this, path);
+    if (artWatcher()) artWatcher()(*this, path, true);
+    return level_.find(path);
+}
+
+rt::DisplayObject* LevelKit::namedByLevel(const std::string& path) const {
+    if (artWatcher()) artWatcher()(*this, path, false);
     return level_.find(path);
 }
 
@@ -887,7 +916,8 @@ rt::MovieClip* LevelKit::artClip(const std::string& path) const {
 }
 
 rt::DisplayObject* LevelKit::rowOrOwn(const std::string& fromRow, const std::string& name) const {
-    return fromRow.empty() ? level_.find(name) : artObject(fromRow);
+    const std::string& path = fromRow.empty() ? name : fromRow;
+    return path.empty() ? nullptr : artObject(path); // an empty choice: none (a copy that has no home)
 }
 
 void LevelKit::checkArt() const {

@@ -271,8 +271,10 @@ public:
     // level's rows and constants give it, which the kit reaches in the level's art and by no other path.
     std::vector<ArtName> artNames() const;
     // Told of every name the kit reaches in the level's art, as it reaches it (a test compares them with
-    // the contract); none by default. It only looks.
-    using ArtWatcher = std::function<void(const LevelKit& kit, const std::string& path)>;
+    // the contract): `contracted` for a name the kit takes from the level's rows, constants and choices,
+    // which its contract lists; not for a name a level hands a kit operation itself (`carry`). None by
+    // default. It only looks.
+    using ArtWatcher = std::function<void(const LevelKit& kit, const std::string& path, bool contracted)>;
     static void watchArt(ArtWatcher watcher);
 
     // A named child of the level, by dotted path: reported and a quiet stand-in when missing.
@@ -307,7 +309,16 @@ protected:
     virtual void actProp() {}
     virtual bool pickRefused() { return false; } // a level's extra refusal of picks
     virtual std::string homeFor(const std::string& name) { return name; }
-    virtual std::string copyFor(const std::string& name) { return "D" + name; }
+    virtual std::string copyFor(const std::string& name) { return defaultCopyOf(name); }
+    static std::string defaultCopyOf(const std::string& name) { return "D" + name; }
+    // Every copy and every home that copyFor and homeFor may choose for a pick of `name`, for the art
+    // contract: by default the one each chooses. A level that chooses otherwise lists all it may choose.
+    virtual std::vector<std::string> copiesFor(const std::string& name) const {
+        return {defaultCopyOf(name)};
+    }
+    virtual std::vector<std::string> homesFor(const std::string& name) const { return {name}; }
+    // The names whose tap reactions lift a copy by attachDragObject(), beside the rows' own picks.
+    virtual std::vector<std::string> liftedByReactions() const { return {}; }
     virtual void returned() {}                     // the glide home ended: hint hand and zones back
     virtual void wrongDropSteps() {}               // a wrong drop, before the copy goes home or stays
     virtual bool refusesReturn() { return false; } // this copy stays on the pointer at this wish
@@ -355,7 +366,11 @@ private:
     // level's art, the art watcher told first.
     rt::DisplayObject* artObject(const std::string& path) const;
     rt::MovieClip* artClip(const std::string& path) const override;
-    // The row's name through the contract, or, where the row names none, the level's own `name`.
+    // The copies and homes of the default picks and of the pick rows that name none, in the contract.
+    void pickArt(std::vector<ArtName>& names) const;
+    // A name a level hands a kit operation itself, through the same watched way.
+    rt::DisplayObject* namedByLevel(const std::string& path) const;
+    // The row's name, or, where the row names none, the level's own choice `name`: both in the contract.
     rt::DisplayObject* rowOrOwn(const std::string& fromRow, const std::string& name) const;
     bool endsOnPopup() const; // a scene that only hands over to the next never shows the popup
     void kitSetScreen();

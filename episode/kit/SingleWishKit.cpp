@@ -150,11 +150,16 @@ void SingleWishKit::askCalm(Asker& a) {
 
 void SingleWishKit::formArt(std::vector<ArtName>& names) const {
     BubbleKit::formArt(names);
+    const auto without = row_.placesWithout.find(constants_.number);
+    const auto goesWithout = [&](const std::string& clip) {
+        return without != row_.placesWithout.end() &&
+               std::find(without->second.begin(), without->second.end(), clip) != without->second.end();
+    };
     for (const auto& r : row_.places)
         for (std::size_t n = 0; n < r.clips.size(); ++n)
             if (!r.clips[n].empty())
-                names.push_back(
-                    {r.clips[n], "place " + std::to_string(n + 1) + " of " + r.who, Reach::MayLack});
+                names.push_back({r.clips[n], "place " + std::to_string(n + 1) + " of " + r.who,
+                                 goesWithout(r.clips[n]) ? Reach::MayLack : Reach::SomeFrame});
 }
 
 const Asker* SingleWishKit::askerFor(const std::string& suffix, const std::string& wish) const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ struct SingleWishRow {
     std::vector<WishPrefix> prefixes{}; // the first that the wish begins with names its asker
     std::string otherAsker = "H";       // the asker of a wish no prefix names
     std::vector<PlaceRow> places{};
+    // The places each level's scene goes without, by the level's number: the art contract holds a level
+    // to every other place of the rows.
+    std::map<int, std::vector<std::string>> placesWithout{};
     bool sharedDelayCount = false;       // the bubbles' delays count on one counter (hintCnt)
     bool servesOnce = false;             // a wish is served once: the serve that comes second finds it spent
     bool costsAfterOpening = false;      // a wrong drop costs nothing until a bubble opened for the wish

@@ -64,8 +64,9 @@ protected:
     bool happyCases() override;
     void levelMove(rt::Event& event) override;
     void actProp() override;
-    std::string copyFor(const std::string& name) override {
-        return name == "hitCarPlace" ? "Dcar" : "D" + name;
+    std::string copyFor(const std::string& name) override { return copiesFor(name).front(); }
+    std::vector<std::string> copiesFor(const std::string& name) const override {
+        return {name == "hitCarPlace" ? "Dcar" : defaultCopyOf(name)};
     }
     void returned() override;
 

@@ -306,10 +306,20 @@ std::string Step2_Cradlewee::copyFor(const std::string& name) {
     return "D" + name;
 }
 
+std::vector<std::string> Step2_Cradlewee::copiesFor(const std::string& name) const {
+    if (name == "bumper") return {"Dlong_bumper", "Dsmall_bumper"};
+    return {defaultCopyOf(name)};
+}
+
 // The brother never goes back, and the mother keeps her place: a row's empty home means the default one.
 std::string Step2_Cradlewee::homeFor(const std::string& name) {
     if (name == "brother") return {};
     return name;
+}
+
+std::vector<std::string> Step2_Cradlewee::homesFor(const std::string& name) const {
+    if (name == "brother") return {};
+    return {name};
 }
 
 bool Step2_Cradlewee::pickRefused() {

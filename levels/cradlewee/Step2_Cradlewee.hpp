@@ -50,6 +50,8 @@ protected:
     bool happyCases() override;
     std::string copyFor(const std::string& name) override;
     std::string homeFor(const std::string& name) override;
+    std::vector<std::string> copiesFor(const std::string& name) const override;
+    std::vector<std::string> homesFor(const std::string& name) const override;
     bool pickRefused() override;
     void actProp() override;
     bool refusesReturn() override;

@@ -190,8 +190,13 @@ void Step3_Cradlewee::pickRows() {
 
 // The brother and the nappy stay carried until dropped: a row's empty home means the default one.
 std::string Step3_Cradlewee::homeFor(const std::string& name) {
+    const auto homes = homesFor(name);
+    return homes.empty() ? std::string() : homes.front();
+}
+
+std::vector<std::string> Step3_Cradlewee::homesFor(const std::string& name) const {
     if (name == "hitBrother" || name == "hitNappy") return {};
-    return name;
+    return {name};
 }
 
 void Step3_Cradlewee::actProp() {

@@ -36,6 +36,7 @@ protected:
     void sceneSteps() override;
     bool happyCases() override;
     std::string homeFor(const std::string& name) override;
+    std::vector<std::string> homesFor(const std::string& name) const override;
     void actProp() override;
     bool refusesReturn() override;
     void beforeReturn() override;

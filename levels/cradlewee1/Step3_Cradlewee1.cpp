@@ -176,6 +176,29 @@ std::string Step3_Cradlewee1::copyFor(const std::string& name) {
     return "D" + (item.empty() ? name : item);
 }
 
+// A shelf gives each of its items in turn, from the cupboard (it is lifted only while a wish for one is
+// open); the small cutter and the shelves are lifted by their taps' reactions.
+std::vector<std::string> Step3_Cradlewee1::homesFor(const std::string& name) const {
+    std::vector<std::string> homes;
+    for (const auto& s : SHELVES)
+        if (s.shelf == name) homes.push_back("cupboard." + std::string(s.item));
+    return homes.empty() ? std::vector<std::string>{name} : homes;
+}
+
+std::vector<std::string> Step3_Cradlewee1::copiesFor(const std::string& name) const {
+    std::vector<std::string> copies;
+    for (const auto& s : SHELVES)
+        if (s.shelf == name) copies.push_back(defaultCopyOf(s.item));
+    return copies.empty() ? std::vector<std::string>{defaultCopyOf(name)} : copies;
+}
+
+std::vector<std::string> Step3_Cradlewee1::liftedByReactions() const {
+    std::vector<std::string> names{"nailCutter1"};
+    for (const auto& s : SHELVES)
+        if (std::find(names.begin(), names.end(), s.shelf) == names.end()) names.push_back(s.shelf);
+    return names;
+}
+
 // After a generic pick: the lotion opens the close-up; the comb shows the hint for the mother's wish.
 void Step3_Cradlewee1::actProp() {
     if (carries("Dcomb") && open(mother(), "wantComb")) pointHand(6);

@@ -33,6 +33,9 @@ protected:
     void returned() override;
     std::string homeFor(const std::string& name) override;
     std::string copyFor(const std::string& name) override;
+    std::vector<std::string> homesFor(const std::string& name) const override;
+    std::vector<std::string> copiesFor(const std::string& name) const override;
+    std::vector<std::string> liftedByReactions() const override;
     void levelMove(rt::Event& event) override;
 
 private:

@@ -35,6 +35,12 @@ SingleWishRow kinmuddleRow(int sweptUpTo) {
     r.prefixes = {{"h", "H"}, {"m_", "M"}};
     r.otherAsker = "N";
     r.places = {places("H", "baby", true), places("N", "nanny", true), places("M", "rufo", false)};
+    r.placesWithout = {
+        {1, {"baby7", "rufo1", "rufo2", "rufo3", "rufo4", "rufo5", "rufo6", "rufo7"}},
+        {2, {"baby5", "baby6", "baby7", "rufo3", "rufo4", "rufo5", "rufo6", "rufo7"}},
+        {3, {"baby5", "baby6", "baby7", "nanny6", "nanny7"}},
+        {4, {"baby6", "baby7", "nanny6", "nanny7", "rufo2", "rufo3", "rufo4", "rufo5", "rufo6", "rufo7"}},
+    };
     r.servesOnce = true;
     r.costsAfterOpening = true;
     r.openingLetsTapsThrough = true;

@@ -1,5 +1,7 @@
 #include "platform/sdl/DisplayLoss.hpp"
 
+#include "platform/sdl/QuestionProcess.hpp"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -17,6 +19,9 @@ using SetFatalHandler = FatalHandler (*)(FatalHandler);
 int displayLost(void*) {
     // Called inside an Xlib call on the thread that found the connection gone; other threads go on
     // meanwhile. Only what needs no more than this thread: the output said so far, the line, the end.
+    // The question's process goes first: from the game, its child; in the question's process, whose own
+    // connection went too, itself, before it says anything (the game says it).
+    endQuestions();
     std::fflush(stdout);
     static const char line[] = "cradlewee: the display was lost; the game ends\n";
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, sizeof line - 1);

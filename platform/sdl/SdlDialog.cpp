@@ -1,10 +1,20 @@
 #include "platform/sdl/SdlDialog.hpp"
 
+#include "platform/sdl/QuestionProcess.hpp"
 #include "runtime/Diagnostics.hpp"
 
 #include <SDL.h>
 
 namespace rt {
+namespace {
+
+// SDL's box, asked as the question's own process (QuestionProcess.hpp).
+int show(const SDL_MessageBoxData& box, int& chosen) {
+    const QuestionAsked asked;
+    return SDL_ShowMessageBox(&box, &chosen);
+}
+
+} // namespace
 
 bool SdlDialog::available() const {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;
@@ -29,12 +39,14 @@ int SdlDialog::deliverPending() {
                                      SDL_arraysize(buttons),     buttons, nullptr};
         int chosen = -1;
         std::string label;
-        if (SDL_ShowMessageBox(&box, &chosen) != 0)
-            reportProblem(std::string("dialog: message box failed: ") + SDL_GetError());
-        else if (chosen == YES)
+        if (show(box, chosen) != 0) {
+            if (!questionsEnded())
+                reportProblem(std::string("dialog: message box failed: ") + SDL_GetError());
+        } else if (chosen == YES) {
             label = p.yesLabel;
-        else if (chosen == NO)
+        } else if (chosen == NO) {
             label = p.noLabel;
+        }
         ++delivered;
         if (p.answer) p.answer(label);
     }

@@ -1,14 +1,13 @@
 #include "platform/sdl/SdlServices.hpp"
 
-#include "platform/sdl/CallWithin.hpp"
 #include "platform/sdl/DeviceProbe.hpp"
+#include "platform/sdl/DisplayAnswer.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 #include "runtime/services/Services.hpp"
 
 #include <SDL.h>
 
 #include <cstdio>
-#include <optional>
 
 namespace rt {
 
@@ -39,9 +38,10 @@ bool sdlDisplayAvailable() {
     // Asked only when a display server is named: probing without one makes SDL's Wayland client
     // print an error although nothing is wrong.
     if (!displayServerNamed(processEnvironment())) return false;
-    // On a thread of its own: a server that accepts the connection and never answers holds that thread
-    // alone, which is left to it; the run goes on without the display.
-    if (const std::optional<bool> usable = callWithin(DISPLAY_BOUND, displayUsable)) return *usable;
+    // Only the first answer is bounded: a server that accepts the connection and never answers is given
+    // up on, and the run goes on without the display. One that answers, however slowly (a display far
+    // away), is opened by SDL here with no bound, though its opening takes a hundred round trips.
+    if (!displaySilent(namedDisplayServers(processEnvironment()), DISPLAY_BOUND)) return displayUsable();
     std::fprintf(
         stderr, "cradlewee: the display server did not answer within %lld s\n",
         static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(DISPLAY_BOUND).count()));

@@ -20,11 +20,11 @@ struct SdlServices {
 
 SdlServices installSdlServices();
 
-// How long the look for a display may take before the run goes on without one.
+// How long a display server may take to send its first answer before the run goes on without it.
 inline constexpr std::chrono::milliseconds DISPLAY_BOUND{2000};
 
 // Whether a video display can be opened (false without an X server or DISPLAY; false, after saying so,
-// when the display server has not answered within DISPLAY_BOUND).
+// when a display server has sent no answer to a connection's first request within DISPLAY_BOUND).
 bool sdlDisplayAvailable();
 
 } // namespace rt

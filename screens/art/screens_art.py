@@ -212,13 +212,16 @@ def site_link(lib, name, emoji, caption):
     return key
 
 
-def link_clip(lib, symbol, emoji, caption, frames=1, inner=None, actions=None, size=(84, 68)):
-    """A link clip of the code's table; `inner` names an inner button that fills it."""
+def link_clip(lib, symbol, emoji, caption, frames=1, inner=None, actions=None, size=(84, 68), loops=False):
+    """A link clip of the code's table; `inner` names an inner button that fills it. One that stops on its
+    arming frame shows its first frame greyed, once; one that `loops` through its frames draws them alike,
+    since a grey frame every other frame would blink at a child."""
     fields = {"look": {"shape": "roundRect", "fill": "#f3f0ff", "stroke": "#9a88cc", "emoji": "" if inner else emoji,
                        "box": list(size), "caption": caption, "captionSize": 12}}
     if frames > 1:
         fields["frames"] = frames
-        fields["frameLooks"] = {"1": {"fill": "#dddddd"}}
+        if not loops:
+            fields["frameLooks"] = {"1": {"fill": "#dddddd"}}
     if inner:
         key = "scrInner_" + inner
         lib.add(key, look={"emoji": emoji, "box": [size[0] - 16, size[1] - 16]}, mouseChildren=False,

@@ -20,11 +20,11 @@ def b2_links(k, lib, which):
         "applePlayOwn": lambda: link_clip(lib, "applebtn_logo_25", "🍎", "App store", frames=2),
         "googlePlayBtn": lambda: link_clip(lib, "gp_94", "▶️", "Play store", frames=2),
         "googlePlayOwn": lambda: link_clip(lib, "gp_23", "▶️", "Play store", frames=2),
-        "fbbutton": lambda: link_clip(lib, "fbbutton_16", "👍", "Social", frames=2),
+        "fbbutton": lambda: link_clip(lib, "fbbutton_16", "👍", "Social", frames=2, loops=True),
         "krgFaceBook": lambda: link_clip(lib, "krgFaceBookMc_92", "👍", "Social", inner="button_FB"),
         "portalSocial": lambda: link_clip(lib, "Symbol85_61", "👍", "Portal social", inner="button_FB"),
         "krglogo": lambda: link_clip(lib, "krglogo_9", "🌐", "Portal"),
-        "linkkrg": lambda: link_clip(lib, "linkkrg_93", "🌐", "Portal", frames=2, inner="krowelHub"),
+        "linkkrg": lambda: link_clip(lib, "linkkrg_93", "🌐", "Portal", frames=2, inner="krowelHub", loops=True),
         "portalHub": lambda: link_clip(lib, "Symbol86_62", "🌐", "Portal", inner="krowelHub"),
     }
     names = {"applePlayBtn": "applePlayBtn", "applePlayOwn": "applePlayBtn", "googlePlayBtn": "googlePlayBtn",

@@ -1,4 +1,5 @@
 #include "app/BoundedTextFile.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,21 @@
 
 namespace {
 
-// A FIFO named as a script is refused at once, not waited on for a writer. Were the read to wait, the
+// A FIFO named as a script is refused at once, not waited on for a writer: no writer ever comes, so a
+// read that waits for one is still waiting when the bound (only a guard against a hang) is up. Then the
 // test lets it go by opening the FIFO's other end.
 TEST(BoundedTextFile, AFifoIsRefusedAtOnce) {
-    const std::filesystem::path fifo =
-        std::filesystem::path(testing::TempDir()) / ("cw_fifo_" + std::to_string(::getpid()));
+    const cwtest::ScratchFolder dir("fifo");
+    const std::filesystem::path fifo = dir / "script";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto read = std::async(std::launch::async, [&] {
         std::string text;
         return app::readBoundedTextFile(fifo.string(), "script", text);
     });
-    const bool inTime = read.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
-    if (!inTime) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
-    EXPECT_TRUE(inTime) << "the read waited for a writer";
+    const bool ended = read.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    if (!ended) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+    EXPECT_TRUE(ended) << "the read waited for a writer";
     EXPECT_EQ(read.get(), fifo.string() + ": cannot read the script");
-    std::filesystem::remove(fifo);
 }
 
 // A file that holds more than its size said when it was opened (one growing meanwhile; here the kernel's

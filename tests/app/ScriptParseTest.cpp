@@ -1,4 +1,5 @@
 #include "app/Script.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -106,12 +107,12 @@ TEST(ScriptParse, LongWordsAndLongScriptsStayWithinBounds) {
     EXPECT_TRUE(s.commands.empty());
     EXPECT_EQ(app::parseScript(many.substr(7), "t.script").commands.size(), 1000000u);
 
-    const std::filesystem::path big = std::filesystem::path(testing::TempDir()) / "cw_big.script";
+    const cwtest::ScratchFolder dir("big_script");
+    const std::filesystem::path big = dir / "big.script";
     std::ofstream(big) << "wait 1\n";
     std::filesystem::resize_file(big, (16u << 20) + 1);
     EXPECT_EQ(app::loadScript(big.string()).error,
               big.string() + ": the script has 16777217 bytes; at most 16777216");
-    std::filesystem::remove(big);
 }
 
 } // namespace

@@ -3,6 +3,7 @@ started with its stop signals at their defaults, a bounded wait."""
 import contextlib
 import os
 import signal
+import socket
 import subprocess
 import time
 
@@ -14,12 +15,13 @@ SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime
 class VirtualDisplay:
     """An X server on a free display number (Xvfb picks it and writes it back); ended with the test,
     or before, by kill(). It does not reset when its last client leaves, as the program's look for a
-    display does just before it opens the window: a reset would refuse the window's connection."""
+    display does just before it opens the window: a reset would refuse the window's connection.
+    `server_args`: more of the server's options."""
 
-    def __init__(self, xvfb):
+    def __init__(self, xvfb, server_args=()):
         read, write = os.pipe()
         self.server = subprocess.Popen([xvfb, "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                        "-nolisten", "tcp", "-noreset"], pass_fds=[write],
+                                        "-nolisten", "tcp", "-noreset", *server_args], pass_fds=[write],
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as numbers:
@@ -40,11 +42,25 @@ class VirtualDisplay:
         self.kill()
 
 
+def x_display_listener():
+    """A listening socket on a free loopback port of an X display (6000 + its number) and the DISPLAY
+    that names it."""
+    listener = socket.socket()
+    for number in range(100, 400):
+        try:
+            listener.bind(("127.0.0.1", 6000 + number))
+            break
+        except OSError:
+            continue
+    listener.listen(16)
+    return listener, f"127.0.0.1:{listener.getsockname()[1] - 6000}"
+
+
 @contextlib.contextmanager
-def running(cradlewee, args, log, extra_env=None, display=None, ignored=()):
+def running(cradlewee, args, log, extra_env=None, display=None, ignored=(), own_group=False):
     """The program (in a window on `display`, if given), its output (both streams) into the open file
     `log`, the stop signals at their defaults and none blocked whatever the test's own were, but for those
-    `ignored`.
+    `ignored`; leading a process group of its own if `own_group` (its children are found by it).
     Killed when the block ends with it still running."""
     env = dict(os.environ, **(extra_env or {}))
     if display:
@@ -55,6 +71,8 @@ def running(cradlewee, args, log, extra_env=None, display=None, ignored=()):
         for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             signal.signal(s, signal.SIG_IGN if s in ignored else signal.SIG_DFL)
         signal.pthread_sigmask(signal.SIG_SETMASK, [])  # none blocked, whatever the test's caller blocked
+        if own_group:
+            os.setpgid(0, 0)
 
     run = subprocess.Popen([cradlewee] + args, env=env, stdout=log, stderr=subprocess.STDOUT,
                            preexec_fn=set_signals)

@@ -1,7 +1,8 @@
 // The level art contract lists every name the kit reaches in a level's art: each episode played by its
 // walkthroughs, every name the kit looks up in the running level's art (its fixed names, the names of the
 // level's rows and constants) is one of the level's contract as the kit states it at that moment, so a
-// kind of name the contract leaves out fails here; and no level's art breaks its contract.
+// kind of name the contract leaves out fails here; every copy the kit carries it found through that
+// watched lookup, so a lookup of its own fails here too; and no level's art breaks its contract.
 
 #include "PlayedScreens.hpp"
 
@@ -9,6 +10,7 @@
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelKit.hpp"
 #include "levels/EpisodeList.hpp"
+#include "runtime/MovieClip.hpp"
 #include "tests/episode/EpisodeCases.hpp"
 
 #include <gtest/gtest.h>
@@ -44,16 +46,50 @@ private:
 
 class ArtReach : public ::testing::TestWithParam<std::string> {};
 
+// The names a kit reached through its watched lookup, made anew for each level.
+class Reached {
+public:
+    // Whether the carried copy `name` (none: "") was reached through the watched lookup.
+    bool holds(const cw::LevelKit& kit, const std::string& name) {
+        if (&kit != kit_ || kit.constants().number != number_) clear(kit);
+        return name.empty() || names_.count(name) > 0;
+    }
+    void add(const cw::LevelKit& kit, const std::string& path) {
+        if (&kit != kit_ || kit.constants().number != number_) clear(kit);
+        names_.insert(path.substr(path.rfind('.') == std::string::npos ? 0 : path.rfind('.') + 1));
+    }
+
+private:
+    void clear(const cw::LevelKit& kit) {
+        kit_ = &kit;
+        number_ = kit.constants().number;
+        names_.clear();
+    }
+    const cw::LevelKit* kit_ = nullptr;
+    int number_ = 0;
+    std::set<std::string> names_;
+};
+
+std::string levelOf(const cw::LevelKit& kit) {
+    return kit.kitSettings().episode + " level " + std::to_string(kit.constants().number);
+}
+
 TEST_P(ArtReach, EveryNameTheKitReachesIsInTheLevelsContract) {
     const std::string episode = GetParam();
     ContractPaths contract;
+    Reached reachedNames;
     int reached = 0;                     // names the kit looked up
     std::map<std::string, int> unlisted; // "<episode> level <n>: \"<path>\"" and how often
-    cw::LevelKit::watchArt([&](const cw::LevelKit& kit, const std::string& path) {
+    std::set<std::string> unwatched;     // "<episode> level <n>: \"<copy>\"", carried but never looked up
+    cw::LevelKit::watchArt([&](const cw::LevelKit& kit, const std::string& path, bool contracted) {
         ++reached;
-        if (contract.lists(kit, path)) return;
-        ++unlisted[kit.kitSettings().episode + " level " + std::to_string(kit.constants().number) + ": \"" +
-                   path + "\""];
+        // A copy the kit carries was found in the art by the watched lookup, as every name it reaches.
+        const auto& carried = kit.carrier().carried();
+        if (!reachedNames.holds(kit, carried ? carried->name : ""))
+            unwatched.insert(levelOf(kit) + ": \"" + carried->name + "\"");
+        reachedNames.add(kit, path);
+        if (!contracted || contract.lists(kit, path)) return;
+        ++unlisted[levelOf(kit) + ": \"" + path + "\""];
     });
     const cwtest::PlayedRun run = cwtest::playWatched(episode, 1, {});
     cw::LevelKit::watchArt({});
@@ -65,6 +101,9 @@ TEST_P(ArtReach, EveryNameTheKitReachesIsInTheLevelsContract) {
     for (const auto& [where, times] : unlisted)
         ADD_FAILURE() << where << " is reached in the level's art " << times
                       << " times, and the level's art contract does not list it";
+    for (const std::string& where : unwatched)
+        ADD_FAILURE() << where << " is carried, and the kit found it in the level's art by a way of its own, "
+                      << "not through its watched lookup";
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, ArtReach, ::testing::ValuesIn(cwtest::listedEpisodes()),

@@ -15,6 +15,7 @@
 // - and at every frame an open balloon hides no more than a sliver of any thing drawn whose glyphs its wish
 //   does not name (the next wish's thing, a neighbour on the shelf): a child looks for what is hidden.
 
+#include "BubbleRules.hpp"
 #include "Characters.hpp"
 #include "Emoji.hpp"
 #include "PlayedScreens.hpp"
@@ -42,8 +43,13 @@
 
 namespace {
 
+using cwtest::area;
+using cwtest::at;
 using cwtest::Character;
 using cwtest::emojiOf;
+using cwtest::glyphs;
+using cwtest::has;
+using cwtest::overlap;
 using cwtest::pathIn;
 using cwtest::PlayedFrame;
 using cwtest::PlayedRun;
@@ -52,48 +58,9 @@ using cwtest::Seen;
 using cwtest::StageReading;
 using Skip = std::set<const rt::DisplayObject*>;
 
-constexpr double kFaceShare = 0.15;  // of a face under a balloon: a child no longer sees who it is
-constexpr double kThingShare = 0.25; // of a thing under a balloon: the wish hides what it asks for
-// Of a thing's ink under a balloon whose wish does not name it: more than half and a child loses sight of
-// the thing.
-constexpr double kUnaskedShare = 0.5;
+constexpr double kFaceShare = 0.15;         // of a face under a balloon: a child no longer sees who it is
+constexpr double kThingShare = 0.25;        // of a thing under a balloon: the wish hides what it asks for
 constexpr double kZoneArea = 800 * 480 / 4; // a zone larger than this is a room, not a place
-// px a tail's tip may stop short of its asker's drawn box and still touch it: an antialiased rim. The
-// shipped tips that reach their asker end inside its box or within this of it; one that stops further off
-// points at the floor or the air beside the asker.
-constexpr double kTailReach = 4;
-
-std::string at(const rt::Rect& r) {
-    std::ostringstream s;
-    s << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
-      << std::lround(r.height);
-    return s.str();
-}
-
-std::string at(rt::Point p) {
-    return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y));
-}
-
-double overlap(const rt::Rect& a, const rt::Rect& b) {
-    const rt::Rect both = a.intersected(b);
-    return both.empty() ? 0 : both.width * both.height;
-}
-
-double area(const rt::Rect& r) {
-    return r.empty() ? 0 : r.width * r.height;
-}
-
-// The glyphs of a picture as a child compares them: skin tones aside.
-std::vector<std::string> glyphs(const std::string& picture) {
-    std::vector<std::string> out;
-    for (const std::string& g : emojiOf(cwtest::plain(picture)))
-        out.push_back(cwtest::toneless(g));
-    return out;
-}
-
-bool has(const std::vector<std::string>& all, const std::string& g) {
-    return std::find(all.begin(), all.end(), g) != all.end();
-}
 
 // The pictures of a bubble and everything else that is drawn, from the stage as read.
 bool inside(const Seen& s, const rt::DisplayObject* o) {
@@ -105,12 +72,6 @@ std::string pictureOf(const rt::DisplayObject& o, const StageReading& stage) {
     for (const Seen& seen : stage.seen)
         if (seen.kind == Seen::Kind::Picture && inside(seen, &o)) s += seen.text;
     return s;
-}
-
-double distance(rt::Point p, const rt::Rect& r) {
-    const double dx = std::fmax(std::fmax(r.x - p.x, 0.0), p.x - (r.x + r.width));
-    const double dy = std::fmax(std::fmax(r.y - p.y, 0.0), p.y - (r.y + r.height));
-    return std::hypot(dx, dy);
 }
 
 // An open bubble lies wholly on the stage with room to spare, so a child reads its edge as its edge.
@@ -550,65 +511,18 @@ private:
                           (clip ? pathIn(*clip, kit.level()) : "no clip in use") + ") draws nothing" + seen);
             return;
         }
-        const double mine = distance(tip, own->box);
-        if (mine > kTailReach)
-            fail(key + " tail", "the tail of " + name + " ends at " + at(tip) + ", " +
-                                    std::to_string(std::lround(mine)) + " px from its asker " + own->name +
-                                    " (drawn at " + at(own->box) + "), not on it" + seen);
-        for (const Character& other : characters) {
-            if (&other == &*own) continue;
-            const double theirs = distance(tip, other.box);
-            const rt::Point c = other.box.center(), o = own->box.center();
-            if (theirs < mine || (theirs == mine && std::hypot(tip.x - c.x, tip.y - c.y) <
-                                                        std::hypot(tip.x - o.x, tip.y - o.y)))
-                fail(key + " tail " + other.name, "the tail of " + name + " ends at " + at(tip) + ", " +
-                                                      std::to_string(std::lround(theirs)) + " from " +
-                                                      other.name + " (drawn at " + at(other.box) + ") and " +
-                                                      std::to_string(std::lround(mine)) + " from its asker " +
-                                                      own->name + " (drawn at " + at(own->box) + ")" + seen);
-        }
+        for (const cwtest::BubbleFault& fault : cwtest::tailFaults(tip, *own, characters, name))
+            fail(key + fault.subject, fault.why + seen);
     }
 
-    // An open balloon over a thing its wish does not name hides that thing: the things of the level drawn
-    // under it (not the bubbles, hands, rooms, cards or the copy carried, and not the cast, whose faces are
-    // checked above), judged by the ink of their glyphs.
+    // An open balloon over a thing its wish does not name hides that thing (tests/art/BubbleRules.hpp).
     void hidesNothingElse(const cw::LevelKit& kit, const StageReading& stage,
                           const std::vector<Character>& characters, const Seen& balloon,
                           const std::string& picture, const std::string& key, const std::string& name,
                           const std::string& seen) {
-        const auto asked = glyphs(picture);
-        const Skip skip = furniture(kit);
-        for (const Seen& s : stage.seen) {
-            if (s.kind != Seen::Kind::Picture || !s.icon || s.bubble || s.large || s.dragged ||
-                s.order > balloon.order || !cwtest::within(s.object, &kit.level()))
-                continue;
-            if (std::any_of(skip.begin(), skip.end(),
-                            [&](const rt::DisplayObject* o) { return inside(s, o); }) ||
-                std::any_of(characters.begin(), characters.end(),
-                            [&](const Character& c) { return cwtest::within(s.object, c.clip); }))
-                continue;
-            const auto own = glyphs(s.text);
-            if (std::any_of(own.begin(), own.end(), [&](const std::string& g) { return has(asked, g); }))
-                continue;
-            if (hiddenByCard(s, balloon, stage)) continue;
-            const rt::Rect ink = s.text.front() == '[' ? s.box : cwtest::inkOf(s.box, s.text);
-            const double share = area(ink) > 0 ? overlap(balloon.box, ink) / area(ink) : 0;
-            if (share > kUnaskedShare)
-                fail(key + " hides " + s.text, "its balloon " + name + " at " + at(balloon.box) +
-                                                   " lies over " + std::to_string(std::lround(100 * share)) +
-                                                   "% of " + s.text + " (" + pathIn(*s.object, kit.level()) +
-                                                   " at " + at(ink) + "), which it does not ask for" + seen);
-        }
-    }
-
-    // A thing under an opaque shape drawn between it and the balloon (the room under a close-up, the
-    // things in a shut cupboard) is not seen.
-    static bool hiddenByCard(const Seen& s, const Seen& balloon, const StageReading& stage) {
-        const rt::Point mid = s.box.center();
-        return std::any_of(stage.seen.begin(), stage.seen.end(), [&](const Seen& o) {
-            return o.kind == Seen::Kind::Picture && o.opaque && !o.bubble && o.order > s.order &&
-                   o.order < balloon.order && o.box.contains(mid.x, mid.y);
-        });
+        for (const cwtest::BubbleFault& fault :
+             cwtest::thingsHidden(stage, kit.level(), furniture(kit), characters, balloon, picture, name))
+            fail(key + fault.subject, fault.why + seen);
     }
 
     std::string run_;

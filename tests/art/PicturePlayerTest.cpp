@@ -14,6 +14,7 @@
 #include "runtime/Sprite.hpp"
 #include "runtime/Stage.hpp"
 #include "tests/episode/EpisodeCases.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -36,12 +36,9 @@ std::string lower(std::string s) {
 }
 
 // The walkthroughs' folder with every level file cut to its heading (the scene it plays) and one line
-// that hands the level to the picture player; the host and flow files as they are.
-fs::path pictureWalkthroughs(const std::string& episode, const std::string& run = "") {
+// that hands the level to the picture player; the host and flow files as they are; in the folder `to`.
+void pictureWalkthroughs(const std::string& episode, const fs::path& to) {
     const fs::path from = app::autoplay::defaultDir();
-    const fs::path to =
-        fs::temp_directory_path() / ("cw-pictures-" + std::to_string(::getpid()) + "-" + episode + run);
-    fs::remove_all(to);
     fs::create_directories(to / lower(episode));
     fs::copy_file(from / "host", to / "host");
     for (const auto& file : fs::directory_iterator(from / lower(episode))) {
@@ -60,7 +57,6 @@ fs::path pictureWalkthroughs(const std::string& episode, const std::string& run 
         }
         out << "on absent nothing.of.this.level\n    strategy " << cwtest::kPicturePlayer << "\n";
     }
-    return to;
 }
 
 constexpr int kMostFrames = 20000; // a level not ended by then is not won (a timing game that never ends)
@@ -119,11 +115,12 @@ class PicturePlayer : public ::testing::TestWithParam<PictureRun> {};
 TEST_P(PicturePlayer, WinsEveryLevel) {
     const auto& [episode, seed] = GetParam();
     cwtest::registerPicturePlayer();
-    const fs::path dir = pictureWalkthroughs(episode, seed ? std::to_string(*seed) : "default");
+    const cwtest::ScratchFolder dir("pictures_" + episode + (seed ? std::to_string(*seed) : "default"));
+    pictureWalkthroughs(episode, dir.path());
     int levels = 0;
     const char* only = std::getenv("CW_PICTURE_LEVEL"); // one level, to look at its play
     for (int level = only && *only ? std::atoi(only) : 1;; ++level) {
-        const LevelPlayed p = playByPictures(dir, episode, level, seed);
+        const LevelPlayed p = playByPictures(dir.path(), episode, level, seed);
         if (p.refused) break;
         ++levels;
         std::cout << "[pictures] " << seedName(seed) << ": " << p.line << "\n";
@@ -131,7 +128,6 @@ TEST_P(PicturePlayer, WinsEveryLevel) {
                            << ", played by the pictures alone: " << p.line;
         if (only && *only) break;
     }
-    fs::remove_all(dir);
     EXPECT_GT(levels, 0) << episode << " offered no level to play";
 }
 
@@ -177,7 +173,9 @@ void putBack(rt::DisplayObject& o, const std::vector<Kept>& kept, std::size_t& a
 
 TEST(PictureInput, HoldsNoNameNorFlag) {
     cwtest::registerPicturePlayer();
-    const fs::path dir = pictureWalkthroughs("Cookaroo");
+    const cwtest::ScratchFolder folder("pictures_input");
+    const fs::path dir = folder.path();
+    pictureWalkthroughs("Cookaroo", dir);
     int compared = 0;
     cwtest::PlayWatch watch;
     watch.frame = [&](const cwtest::PlayedFrame& f) {
@@ -198,7 +196,6 @@ TEST(PictureInput, HoldsNoNameNorFlag) {
     play.level = 1;
     play.dir = dir.string();
     const cwtest::PlayedRun run = cwtest::playWatched(play, 1, watch, kMostFrames);
-    fs::remove_all(dir);
     EXPECT_TRUE(run.finished && run.exitCode == 0) << run.output;
     EXPECT_GT(compared, 5);
 }
@@ -212,7 +209,9 @@ TEST(PicturePace, PressesAtMostOnceASecond) {
         int level;
     };
     for (const Level l : {Level{"Kinouting", 4}, Level{"Cookaroo", 2}}) {
-        const fs::path dir = pictureWalkthroughs(l.episode, "pace");
+        const cwtest::ScratchFolder folder(std::string("pictures_pace_") + l.episode);
+        const fs::path dir = folder.path();
+        pictureWalkthroughs(l.episode, dir);
         // Only the level's own presses: the way in from the menu is the flow files'.
         const std::string playing = std::string(l.episode) + "-level" + std::to_string(l.level);
         std::uint64_t tick = 0;
@@ -231,7 +230,6 @@ TEST(PicturePace, PressesAtMostOnceASecond) {
         play.level = l.level;
         play.dir = dir.string();
         const cwtest::PlayedRun run = cwtest::playWatched(play, 1, watch, kMostFrames);
-        fs::remove_all(dir);
         EXPECT_TRUE(run.finished && run.exitCode == 0) << run.output;
         EXPECT_GT(presses.size(), 5u) << l.episode << " level " << l.level;
         for (std::size_t i = 1; i < presses.size(); ++i)

@@ -6,13 +6,12 @@
 #include "../cookaroo/KitchenRun.hpp"
 
 #include "runtime/Diagnostics.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace cwtest {
 namespace {
@@ -21,12 +20,8 @@ namespace fs = std::filesystem;
 
 class StuckLevel : public KitchenRun {
 protected:
-    // The process id in the name: two runs of this program at once share /tmp.
-    const fs::path dir = fs::temp_directory_path() / ("cw-stuck-level-" + std::to_string(getpid()));
-    void TearDown() override {
-        fs::remove_all(dir);
-        KitchenRun::TearDown();
-    }
+    const cwtest::ScratchFolder scratch{"stuck_level"};
+    const fs::path& dir = scratch.path();
 
     // The tree's host and Playnook flow, and a level 1 whose first wish is misspelt; with `festoria`,
     // the tree's Festoria walkthroughs too (the menu offers Festoria after Playnook).

@@ -3,6 +3,7 @@
 #include "app/autoplay/Walkthrough.hpp"
 #include "app/autoplay/SkillGames.hpp"
 #include "shell/SWCClass.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -171,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
 // An episode's folder holds its flow and its walkthroughs: one that cannot be read, such as a link that
 // leads back to itself, is a line that names it, not an error of the file system.
 TEST(Walkthrough, AnEntryThatCannotBeReadIsNamed) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "cw_looped_walkthroughs";
-    std::filesystem::remove_all(dir);
+    const cwtest::ScratchFolder scratch("looped_walkthroughs");
+    const std::filesystem::path& dir = scratch.path();
     std::filesystem::create_directories(dir / "e");
     std::ofstream(dir / "e" / "flow") << "episode E\nthumbnail menu.E\nwon w\nlost l\n";
     std::ofstream(dir / "e" / "level1") << "level L\non popup\n    wait 1\n";
@@ -181,7 +182,6 @@ TEST(Walkthrough, AnEntryThatCannotBeReadIsNamed) {
               (dir / "e" / "level2").string() + ": cannot read the walkthrough");
     std::filesystem::remove(dir / "e" / "level2");
     EXPECT_EQ(loadEpisode(dir.string(), "E").error, "");
-    std::filesystem::remove_all(dir);
 }
 
 // A walkthrough is bounded as a test script is: at most 1000000 lines that hold words, and 16 MiB.
@@ -193,13 +193,13 @@ TEST(Walkthrough, LongWalkthroughsStayWithinBounds) {
     EXPECT_EQ(parseWalkthrough(most + "\n# a comment\n    wait 1\n", "w").error,
               "w:1000003: more than 1000000 lines");
 
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "cw_big_walkthroughs";
-    std::filesystem::create_directories(dir);
+    const cwtest::ScratchFolder scratch("big_walkthroughs");
+    const std::filesystem::path& dir = scratch.path();
     std::ofstream(dir / "host") << "menu m\n";
     std::filesystem::resize_file(dir / "host", (16u << 20) + 1);
     EXPECT_EQ(loadHost(dir.string()).error,
               (dir / "host").string() + ": the walkthrough has 16777217 bytes; at most 16777216");
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove(dir / "host");
     EXPECT_EQ(loadHost(dir.string()).error, (dir / "host").string() + ": cannot read the walkthrough");
 }
 

@@ -28,7 +28,8 @@ protected:
         EXPECT_EQ(frame("zoomNote.mc1.tick1"), 2);
         EXPECT_EQ(frame("zoomNote.mc1.tick3"), 2);
         EXPECT_TRUE(walk("level4", watching([&] { return label("levelUp") == "end"; })));
-        EXPECT_EQ(shown, (std::vector<std::string>{"", "8.50", "8.80", "9.05", "8.90", "9.0"}));
+        EXPECT_EQ(shown,
+                  (std::vector<std::string>{"", "8.50 kg", "8.80 kg", "9.05 kg", "8.90 kg", "9.0 kg"}));
         return first;
     }
 };

@@ -1,6 +1,6 @@
 // The level art contract on the shipped levels: a name of a level's rows renamed in a copy of the
-// level's library (an asker's clip, a drop zone, a copy, a home) is reported when the level starts,
-// naming the level, the name and what the kit does with it.
+// level's library (an asker's clip, a drop zone, a copy, a home, a default pick, a character's place) is
+// reported when the level starts, naming the level, the name and what the kit does with it.
 
 #include "LevelFixture.hpp"
 
@@ -53,11 +53,12 @@ TEST_P(ArtRename, TheReportNamesTheLevelTheNameAndItsRole) {
     ASSERT_TRUE(factory) << c.symbol;
     auto level = std::dynamic_pointer_cast<cw::LevelBase>((*factory)());
     ASSERT_TRUE(level) << c.symbol;
+    // What the renamed art makes the level report as it is built and starts, the contract's report among it.
+    std::vector<std::string> problems;
+    const auto previous = rt::setProblemHandler([&](const std::string& m) { problems.push_back(m); });
     rt::ClassSpace::shared().build(*level, art->symbol(c.symbol), art);
     doc().container->addChild(level);
     level->gotoAndStop(1);
-    std::vector<std::string> problems;
-    const auto previous = rt::setProblemHandler([&](const std::string& m) { problems.push_back(m); });
     level->init(); // the level starts
     rt::setProblemHandler(previous);
     doc().container->removeChild(level.get());
@@ -78,6 +79,8 @@ const RenameCase RENAMES[] = {
     {"Copy", "Cookaroo", 3, "Step3_Cookaroo", "DpureeBowl", "(a copy a drop row serves with"},
     {"Home", "Kinouting", 2, "Step2_Kinouting", "sheet",
      "(the home a pick of \"hitPaper\" lifts its copy from"},
+    {"DefaultPick", "Cookaroo", 1, "Step1_Cookaroo", "ball", "(a default pick, lifted when tapped"},
+    {"Place", "Kinmuddle", 1, "Step1_Kinmuddle", "baby1", "(place 1 of H"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ArtRename, ::testing::ValuesIn(RENAMES),

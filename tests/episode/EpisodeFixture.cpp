@@ -7,6 +7,7 @@
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
 #include "runtime/Stage.hpp"
+#include "runtime/library/Symbol.hpp"
 #include "runtime/services/ModuleApi.hpp"
 #include "runtime/services/NativeApp.hpp"
 
@@ -21,6 +22,32 @@
 #include <typeinfo>
 
 namespace cwtest {
+
+namespace {
+
+void addDrawn(const rt::DisplayObject& o, double alpha, Drawn& out) {
+    if (!o.visible) return;
+    alpha *= o.alpha;
+    if (alpha < 0.05) return;
+    if (const rt::MovieClip* c = const_cast<rt::DisplayObject&>(o).asMovieClip())
+        if (const rt::Look* l = c->look();
+            l && l->paint &&
+            (l->shape != rt::ShapeKind::None || !l->emoji.empty() || !l->pngFrames.empty())) {
+            out.box = out.box.united(o.concatenatedMatrix().apply(l->box));
+            out.emoji += l->emoji;
+        }
+    if (const auto* k = o.asContainer())
+        for (const auto& child : k->children())
+            addDrawn(*child, alpha, out);
+}
+
+} // namespace
+
+Drawn drawnBy(const rt::DisplayObject& o) {
+    Drawn out;
+    addDrawn(o, 1, out);
+    return out;
+}
 
 bool loadEpisodeModule(const std::string& episode, rt::Levels levels) {
     struct Loaded {

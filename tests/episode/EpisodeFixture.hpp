@@ -27,6 +27,15 @@
 
 namespace cwtest {
 
+// What an instance draws on the stage, as a child sees it: the stage box of the looks that paint a shape,
+// an emoji or a picture in it and its visible children, and their emoji in drawing order. A zone, a look
+// without a glyph or a shape and a clip faded out draw nothing: an empty box.
+struct Drawn {
+    rt::Rect box;
+    std::string emoji;
+};
+Drawn drawnBy(const rt::DisplayObject& o);
+
 // Opens the module once per run and registers it with `levels`; false (with a test failure) when it
 // cannot, or when this program registered it with the other levels already.
 bool loadEpisodeModule(const std::string& episode, rt::Levels levels);

@@ -2,15 +2,15 @@
 // each level won with the score of every one of its serves, and the whole episode from the menu through
 // its four levels to the won screen.
 
+#include "tests/support/ScratchFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -21,9 +21,8 @@ struct Run {
 };
 
 Run play(const std::string& arguments) {
-    // One log per run and per process: ctest runs the levels' cases side by side, other builds too.
-    const std::string log = ::testing::TempDir() + "kinmuddle_autoplay_" + std::to_string(::getpid()) + "_" +
-                            std::to_string(std::hash<std::string>{}(arguments)) + ".log";
+    const cwtest::ScratchFolder dir("kinmuddle_autoplay");
+    const std::string log = (dir / "run.log").string();
     Run r;
     r.status =
         std::system((std::string(CW_APP) + " --headless " + arguments + " > " + log + " 2>&1").c_str());

@@ -33,8 +33,9 @@ TEST_F(Level2, TheSpaghettiGoesOnThePlateDrawnForIt) {
     playTo("h_DfoodH1");
     press("foodH1");
     ASSERT_TRUE(l.carries("DfoodH1"));
-    const rt::Point plate = l.mc("plateH2").getBounds(nullptr).center();
-    pressAt(plate.x, plate.y);
+    const Drawn plate = drawnBy(l.mc("plateH2"));
+    ASSERT_NE(plate.emoji.find("🍽"), std::string::npos) << "her plate is drawn";
+    pressAt(plate.box.center().x, plate.box.center().y);
     EXPECT_TRUE(l.shown("foodH2")) << "the spaghetti is on her plate";
 }
 

@@ -36,8 +36,14 @@ TEST_F(Level3, TwentyFourStepsWinWithTheBonusCappedAtTheScoreLess50) {
 TEST_F(Level3, TheLidIsDrawnWhereItIsLiftedToBePutBackOn) {
     ASSERT_TRUE(walk("level3", [&] { return open("H", "putCap"); }));
     const rt::DisplayObject* lid = find("mixer1.lidOff");
-    ASSERT_TRUE(lid && lid->visible) << "the lid off the jar is drawn";
-    tapOver("mixer1.lidOff");
+    const rt::DisplayObject* bubble = kit().findClip(kit().findAsker("H")->row().bubble);
+    ASSERT_TRUE(lid && bubble);
+    ASSERT_NE(cwtest::drawnBy(*bubble).emoji.find("⭕"), std::string::npos) << "the bubble shows the lid";
+    const cwtest::Drawn drawn = cwtest::drawnBy(*lid);
+    ASSERT_NE(drawn.emoji.find("⭕"), std::string::npos)
+        << "the lid off the jar is drawn as the bubble shows it";
+    const rt::Point middle = drawn.box.center();
+    tapAt(middle.x, middle.y);
     EXPECT_TRUE(l().carries("Dcap"));
 }
 

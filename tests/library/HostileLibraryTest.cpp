@@ -2,24 +2,14 @@
 // folder. Each is refused with a line naming file, symbol and field, quickly and without a crash.
 
 #include "LibraryTestSupport.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path freshFolder(const std::string& name) {
-    const fs::path dir =
-        fs::path(testing::TempDir()) / ("cwhostile_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 // Symbol i places symbol i+1: `count` symbols nested `count` deep.
 std::string nestedSymbols(int count) {
@@ -49,7 +39,7 @@ TEST(HostileLibrary, AJsonNestingTooDeepIsOneLine) {
 }
 
 TEST(HostileLibrary, ALongChainOfIncludesStopsAtItsLimit) {
-    const fs::path dir = freshFolder("chain");
+    const cwtest::ScratchFolder dir("hostile_chain");
     std::ofstream(dir / "library.json") << R"({"module": "T", "include": "f1.json"})";
     for (int i = 1; i <= 8000; ++i) {
         std::string name = "f";
@@ -61,8 +51,9 @@ TEST(HostileLibrary, ALongChainOfIncludesStopsAtItsLimit) {
 }
 
 TEST(HostileLibrary, ALinkOutOfTheFolderIsNotFollowed) {
-    const fs::path dir = freshFolder("link");
-    const fs::path outside = dir.parent_path() / (dir.filename().string() + "_outside.json");
+    const cwtest::ScratchFolder scratch("hostile_link");
+    const fs::path dir = scratch / "library", outside = scratch / "outside.json";
+    fs::create_directories(dir);
     std::ofstream(outside) << R"({"symbols": {"x": {}}})";
     fs::create_symlink(outside, dir / "inside.json");
     std::ofstream(dir / "library.json") << R"({"module": "T", "include": "inside.json"})";
@@ -71,7 +62,7 @@ TEST(HostileLibrary, ALinkOutOfTheFolderIsNotFollowed) {
 }
 
 TEST(HostileLibrary, AFileLargerThanAnyLibraryIsRefusedUnread) {
-    const fs::path dir = freshFolder("large");
+    const cwtest::ScratchFolder dir("hostile_large");
     {
         std::ofstream big(dir / "library.json");
         big << R"({"module": "T", "symbols": {}, "pad": ")" << std::string(17u << 20, 'x') << "\"}";
@@ -80,28 +71,8 @@ TEST(HostileLibrary, AFileLargerThanAnyLibraryIsRefusedUnread) {
     expectOneError(r, {"library.json: the file has", "bytes; at most 16777216"});
 }
 
-// A duplicate-key check that rescanned an object per member made 40,000 symbols take 20 s: eight times
-// the symbols take about eight times as long, not sixty-four (timed as a ratio, so a slow or busy
-// machine does not decide it; the best of five runs, so one preempted run does not either).
-TEST(HostileLibrary, ManySymbolsInOneObjectLoadInTimeLinearInTheirNumber) {
-    const auto secondsToLoad = [](int count) {
-        std::string text = R"({"module": "T", "symbols": {)";
-        for (int i = 0; i < count; ++i)
-            text.append(i ? ",\"s" : "\"s").append(std::to_string(i)).append(R"(": {"frames": 2})");
-        text += "}}";
-        double best = 1e9;
-        for (int run = 0; run < 5; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            const auto r = rt::loadLibraryFromString(text, "lib.json");
-            best = std::min(best,
-                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            EXPECT_TRUE(r.ok()) << joinLines(r.errors);
-        }
-        return best;
-    };
-    const double small = secondsToLoad(2000), large = secondsToLoad(16000);
-    EXPECT_LT(large / small, 30.0) << small << " s for 2,000 symbols, " << large << " s for 16,000";
-}
+// How a load's cost grows with many symbols in one object is counted in instructions by
+// load_cost_test.py; bench_load times it.
 
 TEST(HostileLibrary, BadBytesInNamesAreShownEscapedOnOneLine) {
     const std::string text =

@@ -1,11 +1,10 @@
 // A malformed library gives exactly one error line, naming file, symbol and field.
 
 #include "LibraryTestSupport.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -248,9 +247,7 @@ TEST(MalformedLibrary, TextsLongerThan64KiBAreRefused) {
 // A library's PNG frames together decode to at most 2 MiB, by the sizes their headers give, each file
 // counted once however many looks name it.
 TEST(MalformedLibrary, PngFramesTogetherAreBoundedByTheirDecodedSize) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::path(testing::TempDir()) / ("cw_png_bound_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const cwtest::ScratchFolder dir("png_bound");
     writePngHeader((dir / "whole.png").string(), 1024, 512); // 2 MiB decoded: the whole bound
     writePngHeader((dir / "half.png").string(), 512, 512);
     writePngHeader((dir / "dot.png").string(), 1, 1);
@@ -279,7 +276,6 @@ TEST(MalformedLibrary, PngFramesTogetherAreBoundedByTheirDecodedSize) {
         else
             expectOneError(r, {c.error});
     }
-    fs::remove_all(dir);
 }
 
 TEST_P(MalformedLibrary, GivesOneLineNamingFileSymbolAndField) {

@@ -1,10 +1,10 @@
 // A library split over included files: merged into one, and each file's mistakes named by that file.
 
 #include "LibraryTestSupport.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -86,16 +86,12 @@ const IncludeCase kIncludeCases[] = {
      {"@/a.json: bad JSON"}},
 };
 
-// Writes the case's files into a fresh folder; returns the folder.
-fs::path writeFiles(const IncludeCase& c) {
-    const fs::path dir = fs::path(testing::TempDir()) /
-                         ("cwlibrary_" + std::to_string(::getpid()) + "_" + std::string(c.name));
-    fs::remove_all(dir);
+// Writes the case's files into the folder `dir`.
+void writeFiles(const IncludeCase& c, const fs::path& dir) {
     for (const auto& [name, text] : c.files) {
         fs::create_directories((dir / name).parent_path());
         std::ofstream(dir / name) << text;
     }
-    return dir;
 }
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
@@ -107,7 +103,9 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 class IncludedLibrary : public testing::TestWithParam<IncludeCase> {};
 
 TEST_P(IncludedLibrary, GivesOneLineNamingTheFileAtFault) {
-    const fs::path dir = writeFiles(GetParam());
+    const cwtest::ScratchFolder scratch("library_" + std::string(GetParam().name));
+    const fs::path& dir = scratch.path();
+    writeFiles(GetParam(), dir);
     std::vector<std::string> parts;
     for (const auto& p : GetParam().parts)
         parts.push_back(replaceAll(p, "@", dir.generic_string()));

@@ -5,13 +5,13 @@
 
 #include "levels/EpisodeList.hpp"
 #include "runtime/library/PreparedLibrary.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
-#include <unistd.h>
 
 namespace {
 
@@ -54,10 +54,6 @@ INSTANTIATE_TEST_SUITE_P(Assets, EpisodeLibrary, testing::ValuesIn(gameLibraries
 class PreparedFixture : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) / ("cwprepared_" + std::to_string(::getpid()) + "_" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         fs::copy(CW_SOURCE_DIR "/tests/library/data/good", dir_ / "lib", fs::copy_options::recursive);
         root_ = (dir_ / "lib" / "library.json").generic_string();
         preparedFile_ = (dir_ / "lib.library").generic_string();
@@ -67,9 +63,8 @@ protected:
         std::string why;
         ASSERT_TRUE(rt::writePreparedLibrary(*json.library, json.files, preparedFile_, why)) << why;
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
+    const cwtest::ScratchFolder scratch_{"prepared"};
+    const fs::path& dir_ = scratch_.path();
     std::string root_, preparedFile_;
 };
 

@@ -15,6 +15,7 @@
 #include "runtime/Sprite.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -120,11 +121,6 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Stage::reset();
-        // The process id too: two runs of this program at once (ctest beside a whole run) share /tmp.
-        dir_ = std::filesystem::temp_directory_path() /
-               ("cw_render_" + std::to_string(getpid()) + "_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
         writeSolidPng(dir_ / "red.png", kRed);
         writeSolidPng(dir_ / "blue.png", kBlue);
         library_ = makeLibrary(dir_);
@@ -133,7 +129,6 @@ protected:
     void TearDown() override {
         EXPECT_TRUE(problems_.empty()) << (problems_.empty() ? "" : problems_.front());
         setProblemHandler(previous_);
-        std::filesystem::remove_all(dir_);
         Stage::reset();
     }
 
@@ -195,7 +190,8 @@ protected:
         return count(x0, y0, x1, y1, [](Rgb c) { return !isWhite(c); });
     }
 
-    std::filesystem::path dir_;
+    const cwtest::ScratchFolder scratch_{"render"};
+    const std::filesystem::path& dir_ = scratch_.path();
     std::shared_ptr<Library> library_;
     Renderer renderer_;
     std::vector<std::string> problems_;

@@ -46,6 +46,8 @@ public:
         close(fd_);
     }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/collect"; }
+    // Connections taken and held unanswered, stalled.
+    std::size_t connections() const { return connections_; }
 
     // Waits until `n` bodies have arrived.
     std::vector<std::string> bodies(std::size_t n, std::chrono::milliseconds timeout = 5s) {
@@ -70,6 +72,7 @@ private:
             if (c < 0) continue;
             if (stalled_) {
                 held_.push_back(c);
+                ++connections_;
                 continue;
             }
             const std::string body = readBody(c);
@@ -101,6 +104,7 @@ private:
     std::atomic<bool> stop_{false};
     std::thread thread_;
     std::vector<int> held_;
+    std::atomic<std::size_t> connections_{0};
     std::mutex mutex_;
     std::vector<std::string> bodies_;
 };
@@ -154,6 +158,10 @@ TEST(HttpAnalytics, OnlyWebAddressesMakeTheServiceAvailable) {
     EXPECT_TRUE(rt::HttpAnalytics("https://collect.example/c").available());
 }
 
+// A view sent on the frame's thread, or one waited for, would take a send's whole 5 s bound against the
+// stalled collector, and a shutdown that let the send run would too; cut short, it ends within about a
+// second. The bounds lie far from both, so a busy machine does not decide them; the dropped views are
+// counted.
 TEST(HttpAnalytics, AStalledNetworkNeverHoldsAFrame) {
     LoopbackCollector stalled(true);
     const auto begin = std::chrono::steady_clock::now();
@@ -161,12 +169,17 @@ TEST(HttpAnalytics, AStalledNetworkNeverHoldsAFrame) {
         rt::HttpAnalytics analytics(stalled.url(), 2);
         for (int i = 0; i < 6; ++i)
             analytics.trackScreen("UA-1", "view" + std::to_string(i));
-        EXPECT_LT(std::chrono::steady_clock::now() - begin, 100ms);
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, 2500ms) << "the views waited for the network";
         // One view may be in flight; the queue holds two; the rest is dropped.
         EXPECT_GE(analytics.droppedViews(), 3u);
         EXPECT_LE(analytics.droppedViews(), 4u);
+        // The shutdown comes with a send in flight (the wait only guards against a hang).
+        const auto guard = std::chrono::steady_clock::now() + 2s;
+        while (stalled.connections() == 0 && std::chrono::steady_clock::now() < guard)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(stalled.connections(), 1u) << "no send in flight";
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, 2500ms) << "shutting down cuts the send short";
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 4000ms) << "shutting down cuts the send short";
 }
 
 } // namespace

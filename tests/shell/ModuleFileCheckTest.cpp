@@ -3,13 +3,13 @@
 
 #include "shell/ModuleFileCheck.hpp"
 #include "shell/ModuleLoader.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace {
 
@@ -36,11 +36,8 @@ const FileCase kFiles[] = {
      "not a shared object"},
 };
 
-fs::path writeCase(const FileCase& c) {
-    const fs::path dir = fs::path(testing::TempDir()) /
-                         ("cwmodules_" + std::to_string(::getpid()) + "_" + std::string(c.name));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+// Writes the case's Cookaroo.so into the folder `dir`.
+void writeCase(const FileCase& c, const fs::path& dir) {
     std::ifstream good(kGoodModule, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(good)), std::istreambuf_iterator<char>());
     std::ofstream out(dir / "Cookaroo.so", std::ios::binary);
@@ -48,7 +45,6 @@ fs::path writeCase(const FileCase& c) {
         out << bytes.substr(0, c.keepBytes);
     else
         out << c.text;
-    return dir;
 }
 
 void PrintTo(const FileCase& c, std::ostream* os) {
@@ -58,7 +54,8 @@ void PrintTo(const FileCase& c, std::ostream* os) {
 class ModuleFile : public testing::TestWithParam<FileCase> {};
 
 TEST_P(ModuleFile, IsMappedOnlyWhenWhole) {
-    const fs::path dir = writeCase(GetParam());
+    const cwtest::ScratchFolder dir("modules_" + std::string(GetParam().name));
+    writeCase(GetParam(), dir.path());
     const std::string why = shell::checkModuleFile((dir / "Cookaroo.so").string());
     if (*GetParam().reason == '\0')
         EXPECT_EQ(why, "");
@@ -79,9 +76,10 @@ TEST(ModuleFile, ADirectoryOrNothingIsNoModule) {
 // Through the loader: the load fails with the reason, and nothing was mapped. (A module name no other
 // test loads, since a module is opened once per run.)
 TEST(ModuleFile, ATruncatedModuleFailsItsLoadWithTheReason) {
-    const fs::path dir = writeCase(kFiles[1]);
+    const cwtest::ScratchFolder dir("modules_truncated");
+    writeCase(kFiles[1], dir.path());
     fs::rename(dir / "Cookaroo.so", dir / "Playnook.so");
-    auto loader = std::make_shared<shell::ModuleLoader>(dir, "", rt::Levels::Real);
+    auto loader = std::make_shared<shell::ModuleLoader>(dir.path(), "", rt::Levels::Real);
     std::string event;
     for (const char* type : {shell::LoaderEvent::COMPLETE, shell::LoaderEvent::IO_ERROR})
         loader->addEventListener(type, [&event, type](rt::Event&) { event = type; });

@@ -104,6 +104,9 @@ def pose(lib, name, frames, labels=None, children=None):
                    mouseChildren=False)
 
 
+HEROINE = "Nuvi"  # the girl a bubble shows as herself: drawn so in every pose
+
+
 def holder(lib, name, who, emoji, states, box=(66, 86), fill="#ffe8f0", pose_name="", extra=None,
            mouse_children=True, shift=None, named=False):
     """A character: states is a list of (label, pose symbol or None) or (label, pose, own emoji).
@@ -117,6 +120,8 @@ def holder(lib, name, who, emoji, states, box=(66, 86), fill="#ffe8f0", pose_nam
         dx = shift(label) if shift else 0
         children.append(child(pose_name, symbol or POSE_STILL, dx, 0, at=frame))
         own = state[2] if len(state) > 2 and state[2] else mood_emoji(label, emoji)
+        if who == HEROINE and own != emoji and not own.startswith(emoji):
+            own = emoji + own  # she is drawn as herself, what she feels or does beside her
         frame_look = {}
         if own != emoji:
             frame_look["emoji"] = own
@@ -175,17 +180,21 @@ def copy(lib, name, emojis, caption, box=(62, 62)):
 
 
 ABOVE = "above"  # a hint hand target's third part: the finger points down at it from above
+BELOW = "below"  # the finger points up at it from below (friends stand close on both sides)
 
 
 def hint_hand(lib, name, targets):
     """The hint hand: frame 1 points at nothing, each labelled frame at one target (x, y of the target),
-    with the finger to its left, or over it where the target says ABOVE (a face to its left)."""
+    with the finger to its left, over it where the target says ABOVE (a face to its left), or under it where
+    it says BELOW."""
     labels = {label: i + 2 for i, label in enumerate(targets)}
 
     def finger(target, frame):
         x, y = target[0], target[1]
         if target[2:] == (ABOVE,):
             return child("", "cwPointerDown", x, y - 30, at=frame)
+        if target[2:] == (BELOW,):
+            return child("", "cwPointerUp", x, y + 35, at=frame)
         return child("", "cwPointer", x - 45, y - 10, at=frame)
 
     children = [finger(target, i + 2) for i, target in enumerate(targets.values())]

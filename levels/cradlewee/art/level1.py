@@ -2,7 +2,7 @@
 and at the crib, the parents, the toys, the props, the cars outside the window, the drop zones, the
 bubbles and the hint hand."""
 
-from artlib import child, copy, frames_prop, hint_hand, holder, look, moving, pose
+from artlib import BELOW, child, copy, frames_prop, hint_hand, holder, look, moving, pose
 from shared import hud, top
 
 NUVI = "👧"
@@ -25,9 +25,12 @@ ZONES = {
     "hitSofa1": (745, 310, 0.9, 1.1),
 }
 
+# Where friends stand close beside a place (Mia left of the crib's, Leo left of the door's), its finger
+# points up at it from below, clear of their faces: the crib's from the crib's top, under Nuvi's name.
 HAND = {
     "mom": AT["mom1"], "boy1": AT["boy11"], "girl": AT["girl1"], "boy2": AT["boy21"],
-    "hitCrib": AT["baby3"], "hitSofa": AT["baby1"], "hitWindow": AT["baby2"], "hitDoor": AT["baby4"],
+    "hitCrib": (AT["baby3"][0], AT["crib"][1] - 58, BELOW), "hitSofa": AT["baby1"], "hitWindow": AT["baby2"],
+    "hitDoor": AT["baby4"] + (BELOW,),
     "hitTable": AT["baby5"], "hitBoy1": AT["boy12"], "hitGirl1": AT["girl2"], "hitBoy2": AT["boy22"],
     "hitSofa1": AT["dad2"], "crib": AT["crib"],
 }

@@ -111,7 +111,7 @@ def props(lib):
         item("L3_" + name, emoji, caption)
     frames_prop(lib, "L3_lollypop", "lollypop", ["🍭", ""], box=(44, 44))
     frames_prop(lib, "L3_tissue", "tissue", ["🧻", ""], box=(44, 44))
-    for name, emojis, caption in [("Dbaby", ["🧍‍♀️", "👧", "👧"], "Nuvi"), ("Dmom", ["👩"], "Mom"),
+    for name, emojis, caption in [("Dbaby", ["👧", "👧", "👧"], "Nuvi"), ("Dmom", ["👩"], "Mom"),
                                   ("Dbrother", ["👶", "👶😭", "👶😴"], "Quillo"), ("Ddirty_nappy", ["💩"], "dirty nappy"),
                                   ("Drattle", ["🪇"], "rattle"), ("Ddoll", ["🪆"], "doll"),
                                   ("Dmusic_toy", ["🎵"], "music toy"), ("Dlollypop", ["🍭"], "lollypop"),

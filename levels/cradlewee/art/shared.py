@@ -91,6 +91,7 @@ def add_shared(lib):
     lib.add("cwZone", look=look(box=(100, 100), paint=False), actions={"1": "stop"})
     lib.add("cwPointer", look=look("👉", (40, 40)), mouseEnabled=False, mouseChildren=False)
     lib.add("cwPointerDown", look=look("👇", (40, 40)), mouseEnabled=False, mouseChildren=False)
+    lib.add("cwPointerUp", look=look("👆", (40, 40)), mouseEnabled=False, mouseChildren=False)
 
     # HUD.
     # The happiness bar: its own look is the fill, one width per frame; an outline lies over it.

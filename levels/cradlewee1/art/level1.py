@@ -41,10 +41,18 @@ def poses(table, symbols):
     return placed
 
 
+DRESSED_RUFO_Y = 48  # Rufo in his mother's arms, below her own place
+
+
 def level():
     s = {}
     s["c1Nuvi1"] = character("Nuvi", NUVI, poses(NUVI_POSES, s), children=[["hit", "c1ZoneNuvi1", 0, 0]])
-    s["c1Mom1"] = character("Mom", MOM, poses(MOM_POSES, s), box=(104, 130), children=[["hit1", "c1ZoneMom1", 0, 0]])
+    # Rufo in her arms in his clothes, under her face, while she asks for them off: a tap there takes them
+    s["c1Mom1"] = character("Mom", MOM, poses(MOM_POSES, s), box=(104, 130),
+                            children=[["hit1", "c1ZoneMom1", 0, 0],
+                                      ["", "c1DressedRufo", 0, DRESSED_RUFO_Y, {"at": "normal2"}],
+                                      ["", "c1DressedRufo", 0, DRESSED_RUFO_Y, {"at": "tense2"}]])
+    s["c1DressedRufo"] = prop("👶👕", "", box=(60, 30), stop=False, mouseEnabled=False)
     s["c1Rufo1"] = character("Rufo", RUFO, poses(RUFO_POSES, s), box=(90, 60))
     s["c1ZoneNuvi1"] = zone(90, 110)
     s["c1ZoneMom1"] = zone(100, 130)
@@ -96,7 +104,7 @@ def level():
         ["rattle", "c1Rattle", 90, 420],
         ["towel", "c1Towel", 540, 400],
         ["mom", "c1Mom1", 470, 300],
-        ["hitRufo1", "c1Zone_hitRufo1", 470, 318],
+        ["hitRufo1", "c1Zone_hitRufo1", 470, 300 + DRESSED_RUFO_Y],
         ["nuvi", "c1Nuvi1", 330, 330],
         ["bubbleH", "MC_Fedin_out_368", 330, 205],
         ["bubbleM", "MC_Fedin_outcopy_370", 480, 170],

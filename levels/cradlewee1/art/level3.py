@@ -94,7 +94,8 @@ def level():
     s["Mc_Feedingbottle_152"] = prop("🍼", "milk", box=(56, 56), frames=2, stop=False,
                                      frame_looks={"2": {"caption": "empty bottle"}})
     s["c3Comb"] = prop("🪮", "Nuvi's comb", box=(50, 50), mouseChildren=False)
-    s["c3BabyComb"] = prop("🪮", "baby comb", box=(44, 44), mouseChildren=False)
+    # the baby's own soft brush, drawn apart from Nuvi's comb: the one her bubble shows is the one she wants
+    s["c3BabyComb"] = prop(drawn("babybrush"), "baby brush", box=(44, 44), mouseChildren=False)
     s["c3Cutter"] = prop("✂️", "cutter", box=(50, 50), mouseChildren=False)
     s["c3SmallCutter"] = prop("💅✂️", "small cutter", box=(56, 32), mouseChildren=False)
     s["c3Lotion"] = prop("🧴", "lotion", box=(50, 50), mouseChildren=False, frames=2,
@@ -158,10 +159,11 @@ def level():
                                    "wantNailCutter", "wantComb", "wantMittons", "wantCap", "wantSocks", "wantWcloth"],
                                   {"clickMe": "👆👧", "removeWrap": "✋🌯", "seeNail": ("👆👶", "look at the nails"),
                                    "tickleRufo": ("👆👧", "tickle Rufo"), "wantPant": "👖", "wantWcloth": drawn("cloth"),
-                                   "applyLotion": ("🤚🧴", "put on the lotion"), "wantPowder": "🧂"})
+                                   "applyLotion": ("🤚🧴", "put on the lotion"), "wantPowder": "🧂",
+                                   "wantComb": (drawn("babybrush"), "the baby brush")})
     # the mother asks for the small cutter for the nails, drawn apart from the big one Nuvi brought
     s["c3Wishes3M"] = hint_labels(["pickMe", "wantNailCutter", "wantRufo", "wantMilk", "dropRufo", "wantComb"],
-                                  {"wantNailCutter": ("💅✂️", "the small cutter")})
+                                  {"wantNailCutter": ("💅✂️", "the small cutter"), "wantComb": ("🪮", "Nuvi's comb")})
     # Nuvi's bubble stands up to her right, clear of the close-up's lotion patches, and points down at her.
     s["MC_Fedin_out_step3nuvu_735"] = bubble("c3Wishes3H", tail=(-65, 97))
     s["MC_Fedin_out_step3mom_740"] = bubble("c3Wishes3M")

@@ -70,9 +70,8 @@ def level():
                       "look": {"emoji": "⚖️", "box": [-40, -24, 80, 64], "caption": "weighing machine",
                                "captionSize": 11},
                       "frameLooks": {"2": {"emoji": "⚖️👶"}},
-                      "children": [text("txtWeight", "", -34, -62, w=60, h=22, size=15, align="right"),
-                                   # the unit only beside a weight, while Rufo lies on the machine
-                                   dict(text("", "kg", 26, -62, w=34, h=22, size=15), at=2)]}
+                      # the weight with its unit, written by the level
+                      "children": [text("txtWeight", "", -40, -62, w=100, h=22, size=15, align="right")]}
     s["c4Tray"] = prop("🧪💊", "tray", box=(90, 50), frames=3, mouseChildren=False,
                        frame_looks={"2": {"emoji": "💊"}, "3": {"emoji": "", "caption": ""}})
     s["c4Puppet"] = prop("🧸", "puppet", box=(60, 60), mouseChildren=False)

@@ -109,6 +109,7 @@ def hud():
                                 captionSize=13), "mouseChildren": False, "buttonMode": True}
     s["babyHintFinger"] = {"look": look("👇", "", (44, 44)), "mouseEnabled": False}
     s["babyHintFingerSideways"] = {"look": look("👉", "", (44, 44)), "mouseEnabled": False}
+    s["babyHintFingerUp"] = {"look": look("👆", "", (44, 44)), "mouseEnabled": False}
     s["babyBubbleOpen"] = {"look": {**BALLOON, "tail": [0, 78]}, "mouseEnabled": False}  # down into the asker
     return s
 
@@ -164,15 +165,18 @@ def spot(emoji):
 
 
 SIDEWAYS = "sideways"  # a hint hand target's third part: the finger points right at it, from its left
+BELOW = "below"  # the finger points up at it from below: a bubble opens above it
 
 
 def hint_hand(symbol, targets):
     """The hint hand: frame 1 nothing, then one labelled frame per target with a pointing finger there
-    (pointing down, or right where the target says SIDEWAYS: a thing with no room above it)."""
+    (pointing down, right where the target says SIDEWAYS: a thing with no room above it, or up where it
+    says BELOW)."""
     labels = ["none"] + list(targets)
     kids = []
     for label, (x, y, *how) in targets.items():
-        finger = "babyHintFingerSideways" if how == [SIDEWAYS] else "babyHintFinger"
+        finger = {SIDEWAYS: "babyHintFingerSideways", BELOW: "babyHintFingerUp"}.get(how[0] if how else None,
+                                                                                 "babyHintFinger")
         kids.append({"name": "", "symbol": finger, "at": label, "x": x, "y": y})
     return {symbol: {"labels": labels, "children": kids, "mouseEnabled": False, "mouseChildren": False,
                      "actions": {"1": "stop"}}}
@@ -264,6 +268,8 @@ def level1():
                     {"h_book2": ("👆👧", "Nuvi turns the page"), "h_crib": ("👧➡️", "Nuvi to Rufo's crib"),
                      "h_pant": ("👆👶", "change Rufo's nappy"), "h_rufo": ("👧➡️", "Nuvi to Rufo"),
                      "h_rufo1": ("👧➡️", "Nuvi to Rufo"),
+                     # and carried back to her chair
+                     "h_nuvi1": ("👧➡️🪑", "Nuvi to her chair"), "h_nuvi4": ("👧➡️🪑", "Nuvi to her chair"),
                      "h_rufo2": "👆😆", "h_switchon": "🔛🌑"}))
     s.update(hint_hand("babyHand1", {"hand_table": (300, 280), "hand_floor": (600, 300),
                                      "hand_chair": (440, 270), "hand_toydrop": (690, 210),
@@ -491,7 +497,9 @@ def level2():
     tray_items = {1: [("tissue", "🧻", "tissue", 2), ("bowl", "", "", 0), ("cloth", drawn("cloth"), "cloth", 2)],
                   2: [("lotion", "🧴", "lotion", 3), ("powder", "🧂", "powder", 0), ("powdersponge", "🧽", "sponge", 0)],
                   3: [("n1", "🟦", "blue nappy", 0), ("n2", "🟩", "green nappy", 0), ("n3", "🟪", "purple nappy", 0)]}
-    tray = {"frames": 3, "look": look("", "", (110, 260), shape="roundRect", fill="#ffffffe0", stroke="#a0a0c0"),
+    # wide and deep enough that the longest captions ("purple nappy") and the lowest stand inside its outline
+    tray = {"frames": 3, "look": look("", "", (-65, -130, 130, 275), shape="roundRect", fill="#ffffffe0",
+                                      stroke="#a0a0c0"),
             "actions": {"1": "stop", "2": "stop", "3": "stop"}, "children": []}
     for frame, items in tray_items.items():
         for i, (name, emoji, caption, frames) in enumerate(items):
@@ -580,7 +588,7 @@ def level2():
     s["RufoHIntBubble_832"]["frames"] = 4
     s["RufoHIntBubble_832"]["labels"] = {"end": 4}
     s.update(hint_hand("babyHand2", {"hand_bucket": (90, 390), "hand_dustbin": (710, 390), "hand_dress": (400, 270),
-                                     "hand_capdrop": (340, 270), "hand_socks": (470, 290), "hand_nappy": (390, 260),
+                                     "hand_capdrop": (340, 270), "hand_socks": (470, 350, BELOW), "hand_nappy": (390, 260),
                                      "hand_milkdrop": (400, 280), "hand_nuvidrop2": (260, 310)}))
     s["babyRoom2"] = {"look": {"shape": "rect", "fill": "#f0f6ff", "box": [0, 0, 800, 480]}, "mouseEnabled": False}
     s["babyChangingTable"] = {"look": look("", "changing table", (240, 60), shape="roundRect", fill="#c8e0f0",
@@ -726,7 +734,7 @@ def level3():
                                      "hand_basketballdrop": (250, 372), "hand_center": (400, 372),
                                      "hand_sit": (470, 372), "hand_gym": (650, 320), "hand_balldrop": (690, 405),
                                      "hand_gymtoy": (650, 270)}))
-    s["babyEasel"] = {"frames": 2, "look": look("🖼️", "easel", (70, 70)), "frameLooks": {"2": "🎨"},
+    s["babyEasel"] = {"frames": 2, "look": look("🖼️", "easel", (64, 64)), "frameLooks": {"2": "🎨"},
                       "mouseEnabled": False, "actions": {"1": "stop"}}
     s["babyBrush"] = {"look": look("🖌️", "", (30, 30)), "mouseEnabled": False}
     s["babyHoop"] = {"look": look("🏀", "hoop", (70, 70)), "mouseEnabled": False}
@@ -806,7 +814,9 @@ def level3():
     kids = [
         ["", "babyRoom3", 0, 0], ["", "babyFloor3", 0, 0],
         ["", "babySpot_paint", 110, 386], ["", "babySpot_hoop", 266, 381], ["", "babySpot_sit", 470, 386],
-        ["painting", "babyEasel", 70, 110], ["brush1", "babyBrush", 125, 120], ["", "babyHoop", 250, 160],
+        # the easel right of the host's back button and under the happiness bar, clear of both and of
+        # Nuvi's bubble below it
+        ["painting", "babyEasel", 140, 106], ["brush1", "babyBrush", 190, 112], ["", "babyHoop", 250, 160],
         ["crib", "babyCrib3", 700, 200], ["gym", "babyGym", 650, 345],
         ["b1", "babyMarker", 460, 95], ["b2", "babyMarker", 500, 95], ["b3", "babyMarker", 540, 95],
         ["ball1", "babyBall3", 320, 430], ["ball2", "babyBall3", 330, 372], ["ball", "babyBall3", 690, 430],
@@ -837,6 +847,10 @@ def level3():
     return s
 
 
+NUVI1_AT = (245, 350)  # level 4: Nuvi among the toys, where she plays ball
+BALL_AT_FEET = (55, 30)  # the ball she played with, from her
+
+
 def level4():
     s = {}
     shop_labels = {1: "normal", 2: "laugh", 3: "watch", 4: "tense", 5: "sobbing", 7: "blank", 8: "ball play",
@@ -861,8 +875,12 @@ def level4():
                      "x": 0, "y": above(100)})
     kids.append({"name": "hitnuvi", "symbol": "babyHitShop", "at": "1-6", "x": 0, "y": 0})
     kids.append({"name": "hitnuvi", "symbol": "babyHitShop", "at": "8-58", "x": 0, "y": 0})
+    # The ball she played with lies at her feet until it is picked up for the trolley (its zone lies on it).
+    kids.append({"name": "", "symbol": "babyPlayedBall4", "at": "normalball", "x": BALL_AT_FEET[0],
+                 "y": BALL_AT_FEET[1]})
     nuvi["children"] = kids
     s["Mc_NVstandingstep4_134"] = nuvi
+    s["babyPlayedBall4"] = {"look": look("⚽", "", (34, 34)), "mouseEnabled": False}
     s["babyHitShop"] = zone((70, 90))
     granny_labels = {1: "normal", 2: "blank", 3: "laugh", 4: "laugh2", 5: "happy", 6: "rest6",
                      7: "wall selection", 8: "pink wall", 9: "nuvi", 10: "tense", 11: "rest11", 12: "rest12"}
@@ -916,11 +934,14 @@ def level4():
     s["hintbubblenvistep3grannyhint_282"]["frames"] = 4
     s["hintbubblenvistep3grannyhint_282"]["labels"] = {"end": 4}
     s.update(hint_hand("babyHand4", {
-        "hand_cloudlamp": (730, 70), "hand_moonlamp": (650, 70), "hand_moonlamp1": (560, 222),
-        "hand_bg": (760, 190), "hand_nuvipick": (400, 310), "hand_ball3": (150, 88, SIDEWAYS),
-        "hand_wallpaperpick": (580, 150), "hand_toysec": (240, 310), "hand_nuvidrop": (540, 310),
+        # each finger clear of the thing it points at: the moon lamp's high over it, the cloud lamp's from
+        # its left (the pause button is over it, its caption under it), the wallpaper's from its left
+        "hand_cloudlamp": (684, 92, SIDEWAYS), "hand_moonlamp": (650, 56), "hand_moonlamp1": (560, 222),
+        "hand_bg": (760, 150), "hand_nuvipick": (400, 310), "hand_ball3": (150, 88, SIDEWAYS),
+        "hand_wallpaperpick": (525, 175, SIDEWAYS), "hand_toysec": (240, 310), "hand_nuvidrop": (540, 310),
         "hand_lampsec": (400, 310), "hand_wallpapersec": (620, 300), "hand_bedsec": (730, 300),
-        "hand_trolley": (420, 420), "hand_pickball": (262, 322)}))
+        "hand_trolley": (312, 450, SIDEWAYS),
+        "hand_pickball": (NUVI1_AT[0] + BALL_AT_FEET[0], NUVI1_AT[1] + BALL_AT_FEET[1] - 35)}))
     item = lambda emoji, caption, box=(60, 60): {"labels": ["shown", "blank"], "look": look(emoji, caption, box),
                                                  "frameLooks": {"blank": {"paint": False, "caption": ""}},
                                                  "actions": {"1": "stop"}, "mouseChildren": False}
@@ -995,17 +1016,18 @@ def level4():
         ["moonlamp1", "babyLampBox", 560, 250],
         ["wallpaper", "babyWallpaper", 580, 175],
         ["bed", "babyBed", 690, 180], ["bg", "babyBag", 760, 205],
-        ["light1", "lamppdhsjdsg_129", 585, 70], ["light2", "babyLight2", 420, 95], ["alltoy", "babyAllToy", 70, 112],
+        ["light1", "lamppdhsjdsg_129", 585, 70], ["light2", "babyLight2", 420, 95], ["alltoy", "babyAllToy", 70, 124],
         ["trolley", "babyTrolley", 420, 450],
         ["granny", "Mc_Grandmastandingins4_209", 60, 340], ["nuvi", "Mc_NVstandingstep4_134", 135, 350],
-        ["nuvi1", "Mc_NVstandingstep4_134", 245, 350], ["nuvi2", "Mc_NVstandingstep4_134", 400, 350],
+        ["nuvi1", "Mc_NVstandingstep4_134", NUVI1_AT[0], NUVI1_AT[1]], ["nuvi2", "Mc_NVstandingstep4_134", 400, 350],
         ["nuvi4", "Mc_NVstandingstep4_134", 545, 350], ["granny1", "Mc_Grandmastandingins4_209", 625, 340],
         ["nuvi3", "Mc_NVstandingstep4_134", 700, 350], ["granny2", "Mc_Grandmastandingins4_209", 745, 340],  # her badge clear of the edge
         ["hitnuvidrop", "babyZone4", 245, 350], ["hitnuvidrop2", "babyZone4", 400, 350],
         ["hitnuvidrop3", "babyZone4", 545, 350], ["hitgrannydrop", "babyZone4", 625, 340],
         ["hitnuvigranny", "babyZone4", 585, 345, {"scaleX": 1.6}],
         ["hitdropnuvigranny", "babyZone4", 730, 345, {"scaleX": 1.4}],
-        ["hitpickball", "babyZone4", 262, 322, {"scale": 0.4, "mouseEnabled": False}],
+        ["hitpickball", "babyZone4", NUVI1_AT[0] + BALL_AT_FEET[0], NUVI1_AT[1] + BALL_AT_FEET[1],
+         {"scale": 0.4, "mouseEnabled": False}],
     ] + hud_children() + [
         ["hint", "hintbubblenvi3_271", 572, 146, {"visible": False}],
         ["ghint", "hintbubblenvistep3grannyhint_282", 490, 114, {"visible": False}],

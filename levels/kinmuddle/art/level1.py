@@ -1,6 +1,7 @@
 """Level 1: the room with the little table, Rufo's crib, the bathroom door and the bottle warmer."""
 
 from scene import Scene
+from drawnpictures import drawn  # noqa: E402 (scene puts levels/ on the path)
 
 NUVI, NANNY, RUFO = "👧", "👩", "👶"
 MOODS = ["normal", "watch", "tense", "sob"]
@@ -83,11 +84,11 @@ def build():
                                                    "captionSize": 9},
           frameLooks={"2": {"emoji": "", "caption": ""}})  # drunk and put away
     s.put("milk", "Mc_Feedingbottle_423", 175, 105)
-    s.prop("table1", "🪑", 320, 362, box=(90, 56), caption="table")  # its caption clear of the shelf row
-    s.prop("pant1", "🩳", 700, 385, box=(40, 34))
+    s.prop("table1", drawn("table"), 320, 362, box=(90, 56), caption="table")  # its caption clear of the shelf row
+    s.prop("pant1", "🩳", 695, 368, box=(40, 34))  # clear of the fingers over the shelf's tissue and comic
     shelf = ["colorTray", "rattle", "apple", "magazine", "new_nappy", "remote", "table", "powder", "napkin",
              "paper", "pencil", "tissue", "comic"]
-    emoji = {"colorTray": "🎨", "rattle": "🪇", "magazine": "📰", "remote": "🎛", "table": "🪑",
+    emoji = {"colorTray": "🎨", "rattle": "🪇", "magazine": "📰", "remote": "🎛", "table": drawn("table"),
              "powder": "🧴", "new_nappy": "🩲", "napkin": "🧻", "paper": "📄", "pencil": "✏️",
              "tissue": "🤧", "apple": "🍎", "comic": "📕"}
     stepping = {"paper": 3, "tissue": 2, "apple": 2}
@@ -211,14 +212,14 @@ def build():
     s.zone("hitNanny5", 735, 235, box=(80, 170))
     s.zone("hitRufoC", 575, 350, box=(110, 70))
     s.zone("hitDustbin", 60, 300, box=(60, 70))
-    s.zone("hitPant", 700, 385, box=(50, 44))
+    s.zone("hitPant", 695, 368, box=(50, 44))
     s.zone("hitTable2", 320, 362, box=(90, 56))
 
     # Drag copies.
     for name, e in [("Dapple", "🍎"), ("Dbola1", "🗞"), ("DcolorTray", "🎨"), ("Dcomic", "📕"),
                     ("DdirtyNappy", "💩"), ("Dmagazine", "📰"), ("Dnapkin", "🧻"), ("Dnew_nappy", "🩲"),
                     ("Dpant", "🩳"), ("Dpaper", "📄"), ("Dpencil", "✏️"), ("Dplane1", "🛩"), ("Dplane2", "🛩"),
-                    ("Dpowder", "🧴"), ("Drattle", "🪇"), ("Dremote", "🎛"), ("Dtable", "🪑"), ("Dtissue", "🤧")]:
+                    ("Dpowder", "🧴"), ("Drattle", "🪇"), ("Dremote", "🎛"), ("Dtable", drawn("table")), ("Dtissue", "🤧")]:
         s.copy(name, e)
     s.copy("Dmilk", "🍼", frames=3, frame_emoji={3: "🍼"})
     s.copy("Dbaby", NUVI, frames=4, box=(60, 80))

@@ -45,7 +45,9 @@ def build():
     s.prop("bath", "🚪", 770, 170, box=(50, 140), caption="bath", mouse=False)
     s.prop("tv", "📺", 530, 100, box=(110, 80), frames=2, frame_emoji={2: "📺✨"}, caption="tv {frame}")
     s.prop("sound1", "🔊", 605, 62, box=(34, 30), caption="loud", mouse=False)
-    s.prop("phone", "☎️", 110, 190, box=(50, 44), frames=2, frame_emoji={2: "📳"}, caption="phone {frame}")
+    # Ringing, it is the same telephone the nanny's bubble shows and she carries, lit up as it rings.
+    s.prop("phone", "☎️", 110, 190, box=(50, 44), frames=2, caption="phone {frame}",
+           frame_emoji={2: {"emoji": "☎️", "shape": "ellipse", "fill": "#fff0a0"}})
     s.prop("chair1", "🪑", 90, 300, box=(50, 60), caption="", mouse=False)
     s.prop("chair2", "🪑", 150, 300, box=(50, 60), caption="", mouse=False)
     s.prop("stool", "🪑", 740, 330, box=(60, 70), caption="stool")
@@ -91,7 +93,9 @@ def build():
     s.character("nanny2", "nanny", NANNY, ["normal", "tense", "normal_tray", "tense_tray", "look_phone", "Dphone",
                                            "bad_manner"],
                 poses={"look_phone": "nanny_side_lookatphone_634", "bad_manner": "nanny_side_NuviIt_sbadmannercopy_639"},
+                named=[("heldTray", "KM2_heldTray", 30, 20, "normal_tray", "tense_tray")],  # over the tray's tap zone
                 x=340, y=205, visible=False)
+    s.sym("KM2_heldTray", look={"emoji": "🍱", "box": [34, 28]}, mouseEnabled=False, mouseChildren=False)
     s.sym("KM2_armsRufo", look={"emoji": RUFO, "box": [32, 32], "caption": "rufo", "captionSize": 8},
           mouseChildren=False)
     s.character("nanny3", "nanny", NANNY, ["normal", "tense", "normal_rufo", "tense_rufo", "rufo_cry", "Drattle",
@@ -110,9 +114,10 @@ def build():
     s.put("chair", "KM2_chair", 375, 330)
     s.prop("tray", "🍱", 275, 380, box=(70, 34), caption="tray")
     s.prop("foodH1", "🍝", 232, 376, box=(30, 30))
-    for bowl, emoji, frames_at in [("food1", "🥣", 272), ("food2", "🍌", 312)]:
+    # Each bowl is drawn with the spoon the bubbles asking for its food show, until it is spooned.
+    for bowl, emoji, first, frames_at in [("food1", "🥣", "🥣🥄", 272), ("food2", "🍌", "🍌🥄", 312)]:
         anim = "foodani_741" if bowl == "food1" else "mashedbananabowlcopy_735"
-        s.prop(bowl, emoji, frames_at, 376, box=(30, 30), frames=4,
+        s.prop(bowl, first, frames_at, 376, box=(30, 30), frames=4,
                frame_emoji={2: emoji + "🥄", 3: emoji, 4: "🫙"}, children=[["", anim, 0, 0, {"at": 2}]])
     # Nuvi's plate, where her spaghetti is put: drawn before the food on it.
     s.sym("KM2_plate", look={"emoji": "🍽", "box": [44, 40], "caption": "plate", "captionSize": 9},

@@ -37,6 +37,7 @@ PICTURES = {
 
 BUBBLES = [("hintH", "hintnuviste01_481"), ("hintN", "hintnannyste01copy_496"), ("hintM", "hintrufoste01_795")]
 BUBBLE_START = {"hintH": (120, 221), "hintN": (445, 71), "hintM": (588, 276)}  # over their askers
+SHELF_Y = 434  # the shelf row along the bottom
 BLOCKS = ["DBtoy4", "DBtoy5", "DBtoy6", "DBtoy1", "DBtoy2", "DBtoy3"]
 
 
@@ -87,10 +88,13 @@ def build():
              "book"]
     emoji = {"pencil": "✏️", "mirror": "🪞", "book": "📖", "skin": "🍌", "biscuit": "🍪", "toy1": "🪀"}
     CAPTIONS = {"skin": "peel", "toy1": "yo-yo"}
+    # The row stands high enough that every caption stands under its thing, clear of the finger pointing
+    # down at it from above.
     for i, name in enumerate(shelf):
         e = emoji.get(name, "🧱")
-        s.prop(name, e, 35 + 52 * i, 450, box=(40, 40), caption=CAPTIONS.get(name, name) if name in emoji else "block")
-    s.prop("dustbin", "🗑", 742, 450, box=(50, 50))
+        s.prop(name, e, 35 + 52 * i, SHELF_Y, box=(40, 40),
+               caption=CAPTIONS.get(name, name) if name in emoji else "block")
+    s.prop("dustbin", "🗑", 742, SHELF_Y, box=(50, 50), caption="bin")
 
     # Rufo's places.
     s.sym("KM3_heldTele", look={"emoji": "🤖", "box": [24, 24], "caption": "tele", "captionSize": 7},

@@ -12,6 +12,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 import plainwords  # noqa: E402
+from drawnpictures import drawn  # noqa: E402
 
 # Emoji of a pose by a word in its label; the first word found wins.
 FACES = [("end_laugh", "🤩"), ("laugh", "😆"), ("clap", "👏"), ("sob", "😭"), ("cry", "😢"),
@@ -217,7 +218,7 @@ def bubble_symbol(name, picture, cloud):
 WISH_PICTURES = {
     "n_nanny": "👆👩", "click_nanny": "👆👩", "h_baby": ("👆👧", "tap Nuvi"), "m_rufo": "👆👶", "n_Dphone": "☎️",
     "h_Dremote": "🎛️", "n_remote": "🎛️", "h_Dplane": "🛩️", "n_light": ("👆💡", "switch off the light"), "n_light1": ("👆🌑", "switch on the light"), "n_seperate": "↔️👧",
-    "n_bath": "🚪🛁", "h_bath": "🚪🛁", "h_DBtoy": ("🧱", "the block"), "h1_DBtoy": ("🧱", "the block"),
+    "h_table": (drawn("table"), "the table"), "n_bath": "🚪🛁", "h_bath": "🚪🛁", "h_DBtoy": ("🧱", "the block"), "h1_DBtoy": ("🧱", "the block"),
     "n_toy": "🎵", "n_Dfood": "🥄🍌", "click_tray": "👆🍱", "h_DfoodH": "🍝", "n_tissue": "🤧",
     "n_steamer": ("♨️🍼", "warm the milk"), "n_pant": "🩳", "n_dress": ("👗", "the nightdress"), "n_comic": "📕", "n_bola": "🗞️", "n_Ndiaper": ("🩲", "a new nappy"), "n_Dnappy": "💩",
     "n_DcolorTray": "🎨", "h_color": "🎨", "m_Dfood": "🥄🥣", "click_toy": "👆🪀", "m_Dtoy": "🪀",

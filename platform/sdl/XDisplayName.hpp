@@ -1,0 +1,26 @@
+#pragma once
+// Where an X display name ([protocol/][host]:number[.screen]) is served, and the first request of a
+// connection to it: the setup, carrying the user's cookie for that display when there is one.
+
+#include <optional>
+#include <string>
+#include <sys/socket.h>
+#include <vector>
+
+namespace rt {
+
+struct XDisplayName {
+    std::string host; // empty for a display on this machine's own sockets
+    int number = 0;
+};
+
+// Nothing for a name no X client library would take.
+std::optional<XDisplayName> parseXDisplayName(const std::string& name);
+
+// The socket addresses of a display on this machine, in the order Xlib tries them.
+std::vector<std::string> localXSockets(int number);
+
+// The setup request for a connection to display `number` through a socket whose far end is `peer`.
+std::string xSetupRequest(const sockaddr& peer, int number);
+
+} // namespace rt
