@@ -100,8 +100,7 @@ void Step1_Cradlewee::lookOutsideDone() {
 
 void Step1_Cradlewee::sadWindowDone() {
     close("hint");
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     send("baby2", "tense");
     postWish("baby4");
 }
@@ -109,8 +108,7 @@ void Step1_Cradlewee::sadWindowDone() {
 // Phone, television, phone.
 
 void Step1_Cradlewee::phoneTalkDone() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     send("mobile", 1);
     input("mobile", true);
     send("baby1", "laugh");
@@ -205,8 +203,7 @@ void Step1_Cradlewee::frndsSaidHello() {
 }
 
 void Step1_Cradlewee::babyTalkDone() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     send("baby4", "normal");
     playEffects("stopTalk");
     close("hint");
@@ -313,8 +310,7 @@ void Step1_Cradlewee::momEntered() {
 
 void Step1_Cradlewee::momAtCrib() {
     send("baby5", "normal");
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     show("mom2");
     send("mom2", "normal");
     postWish("dad");
@@ -322,8 +318,7 @@ void Step1_Cradlewee::momAtCrib() {
 
 void Step1_Cradlewee::dadOnSofa() {
     send("baby5", "normal");
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     show("dad2");
     send("dad2", "normal");
     send("door", 1);
@@ -407,8 +402,7 @@ void Step1_Cradlewee::nuviAnswersMom() {
 }
 
 void Step1_Cradlewee::placeChanged() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     send("baby5", "look_baby");
     auto& bubble = clip("hint");
     bubble.x = 600;
@@ -420,8 +414,7 @@ void Step1_Cradlewee::placeChanged() {
 }
 
 void Step1_Cradlewee::lookDone() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     close("hint");
     send("baby5", "normal1");
     setWish("brother1");

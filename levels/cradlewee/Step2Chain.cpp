@@ -54,8 +54,7 @@ void Step2_Cradlewee::momOutOfTheRoom() {
 }
 
 void Step2_Cradlewee::nuviNearCrib() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     hide("baby1");
     show("baby");
     send("baby", "normal");
@@ -95,8 +94,7 @@ void Step2_Cradlewee::longBumperDone() {
 // The steps after each of these poses: Nuvi rests where she stands, the crib shows one thing more, and
 // she walks on to the side of the next wish 20 frames later.
 void Step2_Cradlewee::leftBumperDone() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     restartTimer("nuviWalksOn");
     show("crib");
     clip("crib").nextFrame();
@@ -174,24 +172,21 @@ void Step2_Cradlewee::hangingToyDone() {
 
 // The walks end on a side: Nuvi rests there and her bubble follows her.
 void Step2_Cradlewee::allSet1() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     send("baby", "normal_left");
     placeAt("hint", 308, 200, -1, 1);
     postWish(nextAction());
 }
 
 void Step2_Cradlewee::allSet2() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     send("baby", "normal_right");
     placeAt("hint", 492, 200, 1, 1);
     postWish(nextAction());
 }
 
 void Step2_Cradlewee::allSet3() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     send("baby", "normal");
     placeAt("hint", CENTRE_X, CENTRE_Y, 1, 1);
     if (nextAction() == "prepared_bed") {

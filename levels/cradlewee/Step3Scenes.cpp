@@ -198,8 +198,7 @@ void Step3_Cradlewee::nuviSetDown(bool toSofa) {
     send(nuvi, toSofa ? "tense" : "normal");
     place("H", toSofa ? 2 : 1);
     clip("hint").x = toSofa ? 333.15 : 477.15;
-    openWish(asker("H"));
-    restartWait(asker("H"));
+    impatient(asker("H"));
     if (toSofa) {
         setWish("baby_crying");
         restartTimer("nuviHearsTheCry");
@@ -268,8 +267,7 @@ void Step3_Cradlewee::levelMove(rt::Event&) {
         pointHand(1);
         send("baby1", "normal");
         completeWish(asker("M"), nextAction()); // the rub counted out
-        openWish(nuvi());
-        restartWait(nuvi());
+        impatient(nuvi());
         setWish("powder");
         momAsks("powder");
         holdBack(nuvi(), true);
@@ -502,8 +500,7 @@ bool Step3_Cradlewee::happyCases() {
     if (labelIs("baby1", "clap") && (wish == "rattle" || wish == "hanging_toy")) {
         playEffects("stopClap");
         send("baby1", "normal");
-        restartWait(nuvi());
-        openWish(nuvi());
+        impatient(nuvi());
         if (wish == "rattle") {
             postWish("move_hand");
         } else if (crib == "sleep") {
@@ -521,8 +518,7 @@ bool Step3_Cradlewee::happyCases() {
         stopEffect(S::SOUND_LAUGH2);
         send("baby1", "normal");
         send("mom2", "normal");
-        restartWait(nuvi());
-        openWish(nuvi());
+        impatient(nuvi());
         if (wish == "got_dirty_nappy") {
             postWish("dirty_nappy");
         } else {

@@ -70,8 +70,7 @@ void Step3_Cradlewee::levelInit() {
 void Step3_Cradlewee::decideFirstAction() {
     setWish("rattle");
     queueBubble(nuvi());
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
 }
 
 void Step3_Cradlewee::sceneSteps() {

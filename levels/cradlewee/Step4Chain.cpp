@@ -97,8 +97,7 @@ void Step4_Cradlewee::talkLoops() {
         if (++loopCnt < 2) {
             clip("mom1.mom").gotoAndPlay("talkStart");
         } else {
-            restartWait(nuvi());
-            openWish(nuvi());
+            impatient(nuvi());
             send("baby1", "normal");
             send("mom1", "normal");
             close("hintM");
@@ -148,8 +147,7 @@ void Step4_Cradlewee::dollThought() {
         loopCnt = 0;
         say("hint", "doll");
     } else if (n >= 33 && nextAction() == "doll" && labelIs("baby1", "thinking")) {
-        restartWait(nuvi());
-        openWish(nuvi());
+        impatient(nuvi());
         close("hint");
         send("baby1", "normal");
         setWish("doll1");
@@ -198,8 +196,7 @@ bool Step4_Cradlewee::happyCases() {
     } else {
         return false;
     }
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     return true;
 }
 
@@ -219,8 +216,7 @@ void Step4_Cradlewee::noNuvi() {
 }
 
 void Step4_Cradlewee::eatLollypop() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     send("baby1", "lollypop");
     close("hintM");
     close("hint");
@@ -256,8 +252,7 @@ void Step4_Cradlewee::wantStory() {
 }
 
 void Step4_Cradlewee::readingDone() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     send("baby1", "laugh");
     send("crib", "laugh_new_nappy");
     playEffects("laugh");
@@ -268,8 +263,7 @@ void Step4_Cradlewee::readingDone() {
 }
 
 void Step4_Cradlewee::blanketDone() {
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
     send("baby1", "normal");
     close("hintM");
     holdBack(nuvi(), false);

@@ -65,8 +65,7 @@ void Step4_Cradlewee::levelInit() {
 
 void Step4_Cradlewee::decideFirstAction() {
     postWish("lollypop");
-    restartWait(nuvi());
-    openWish(nuvi());
+    impatient(nuvi());
 }
 
 void Step4_Cradlewee::sceneSteps() {

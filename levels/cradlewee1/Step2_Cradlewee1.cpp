@@ -361,8 +361,7 @@ void Step2_Cradlewee1::closeUpDrops() {
 
 void Step2_Cradlewee1::bathOperations() {
     names().bind("actHintM", [this] { // the brother's bubble calls the mother's
-        openWish(mother());
-        restartWait(mother());
+        impatient(mother());
     });
     names().bind("zoomInDone", [this] {
         glow("heater.mc.btn1", true);

@@ -585,8 +585,7 @@ void Step3_Cradlewee1::nailAndCombOperations() {
         useClip(mother(), std::dynamic_pointer_cast<rt::MovieClip>(child("mom1").shared()));
         pointHand(14);
         setWish(mother(), "pickMe"); // no bubble: open at once
-        openWish(mother());
-        restartWait(mother());
+        impatient(mother());
     });
     names().bind("askSmall", [this] {
         send("mom2", "normal");

@@ -171,8 +171,7 @@ void Festoria_Step1::clockStopped(const std::string& suffix) {
 
 void Festoria_Step1::clockRunning(const std::string& suffix) {
     Asker& a = asker(suffix);
-    openWish(a);
-    restartWait(a);
+    impatient(a);
 }
 
 // Bubbles opened: the wish's target takes taps, the hint hand points at it.

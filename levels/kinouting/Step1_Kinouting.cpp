@@ -196,8 +196,7 @@ void Step1_Kinouting::ideaCame() {
     // The laptop wish has no bubble: the ladder starts at once and the hint hand shows the way.
     Asker& rufo = asker("M");
     setWish(rufo, "clickMe1");
-    openWish(rufo);
-    restartWait(rufo);
+    impatient(rufo);
     pointHand(2);
     zone("hitLap", true);
 }

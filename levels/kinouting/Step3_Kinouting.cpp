@@ -472,8 +472,7 @@ void Step3_Kinouting::eatDone() {
         zone("hitJuice", true);
         pointHand(12);
         setWish(h, eatCnt == 1 ? "takeJuice" : "takeJuice1");
-        openWish(h); // she waits, though no bubble shows it
-        restartWait(h);
+        impatient(h); // she waits, though no bubble shows it
         return;
     }
     removeDragObject();

@@ -254,8 +254,7 @@ void Step4_Kinouting::setThings() {
         return;
     }
     Asker& rufo = asker("M");
-    openWish(rufo);
-    restartWait(rufo);
+    impatient(rufo);
     loopCntM = 0;
     allowPicks(true);
 }
