@@ -24,11 +24,12 @@ struct ArtCase {
 
 class ArtContract : public KitFixture, public ::testing::WithParamInterface<ArtCase> {};
 
-// The contract's reports as `level` is built from `art` and starts.
-std::vector<std::string> contractReports(cw::LevelBase& level, const rt::LibraryPtr& art) {
+// The contract's reports as `level` is built from `art`'s `symbol` and starts.
+std::vector<std::string> contractReports(cw::LevelBase& level, const rt::LibraryPtr& art,
+                                         const std::string& symbol = "KitBubbleLevel") {
     std::vector<std::string> problems;
     const auto previous = rt::setProblemHandler([&](const std::string& m) { problems.push_back(m); });
-    rt::ClassSpace::shared().build(level, art->symbol("KitBubbleLevel"), art);
+    rt::ClassSpace::shared().build(level, art->symbol(symbol), art);
     level.init(); // the level starts
     rt::setProblemHandler(previous);
     std::vector<std::string> breaches;
@@ -93,6 +94,15 @@ protected:
     }
 };
 
+// The same in the hint form, whose own start is levelSetInitState.
+class KitHintStartRowLevel : public KitHintLevel {
+protected:
+    void levelSetInitState() override {
+        KitHintLevel::levelSetInitState();
+        addDrop({.copy = "Dbottle", .target = "hitAddedAtStart"});
+    }
+};
+
 template <class Level> std::shared_ptr<cw::LevelBase> made() {
     return std::make_shared<Level>();
 }
@@ -101,6 +111,7 @@ template <class Level> std::shared_ptr<cw::LevelBase> made() {
 struct RowCase {
     const char* name;
     std::shared_ptr<cw::LevelBase> (*make)();
+    const char* symbol;
     const char* reported;
     const char* role;
 };
@@ -114,19 +125,22 @@ class ArtContractRows : public KitFixture, public ::testing::WithParamInterface<
 TEST_P(ArtContractRows, ANameOnlyTheLevelsRowsGiveIsChecked) {
     const RowCase& c = GetParam();
     const auto level = c.make();
-    const std::vector<std::string> breaches = contractReports(*level, library());
+    const std::vector<std::string> breaches = contractReports(*level, library(), c.symbol);
     const auto named = std::find_if(breaches.begin(), breaches.end(), [&](const std::string& b) {
         return b.find(std::string("\"") + c.reported + "\"") != std::string::npos;
     });
     ASSERT_NE(named, breaches.end()) << ::testing::PrintToString(breaches);
-    EXPECT_NE(named->find("(KitBubbleLevel)"), std::string::npos) << *named;
+    EXPECT_NE(named->find(std::string("(") + c.symbol + ")"), std::string::npos) << *named;
     EXPECT_NE(named->find(c.role), std::string::npos) << *named;
     EXPECT_NE(named->find("is in no frame"), std::string::npos) << *named;
 }
 
 const RowCase ROW_CASES[] = {
-    {"PropZone", &made<KitPropZoneLevel>, "hitPropOnly", "(the drop zone a carried \"Dbottle\" opens)"},
-    {"RowAddedAtTheLevelsStart", &made<KitStartRowLevel>, "hitAddedAtStart",
+    {"PropZone", &made<KitPropZoneLevel>, "KitBubbleLevel", "hitPropOnly",
+     "(the drop zone a carried \"Dbottle\" opens)"},
+    {"RowAddedAtTheLevelsStart", &made<KitStartRowLevel>, "KitBubbleLevel", "hitAddedAtStart",
+     "(the target of a drop of \"Dbottle\")"},
+    {"RowAddedAtTheHintLevelsStart", &made<KitHintStartRowLevel>, "KitHintLevel", "hitAddedAtStart",
      "(the target of a drop of \"Dbottle\")"},
 };
 
