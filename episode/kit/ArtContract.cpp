@@ -106,6 +106,20 @@ std::vector<ArtName> rowContract(const LevelConstants& constants, const WishBook
 
 namespace {
 
+bool checkEveryStart = false;
+
+} // namespace
+
+void checkArtAtEveryStart(bool every) {
+    checkEveryStart = every;
+}
+
+bool artCheckedAtEveryStart() {
+    return checkEveryStart;
+}
+
+namespace {
+
 constexpr int DEEPEST = 16; // nesting of symbols the search follows, far beyond any art's
 
 // The symbol a placement makes, or null for a text field or a symbol the library lacks.

@@ -3,9 +3,10 @@
 // names and the names a level's rows and constants give it (askers' clips, zones, drop targets, copies,
 // homes). The kit's code reaches the level's art by these names only; a level's art
 // (levels/<episode>/art) places them. The kit checks a
-// level against its contract when the level starts: a name that no frame of the symbol places, or one
-// that the kit writes from the start and the level's first frame lacks, is a reported problem naming
-// the level and the name (a bubble's hint placed from frame 2 would show an empty bubble, a score box
+// level against its contract when the level starts (the build checks the art it prepares, and a level
+// started from that form leaves it out): a name that no frame of the symbol places, or one that the kit
+// writes from the start and the level's first frame lacks, is a reported problem naming the level and
+// the name (a bubble's hint placed from frame 2 would show an empty bubble, a score box
 // placed later a popup reading 0 / 0).
 
 #include <string>
@@ -75,6 +76,12 @@ std::vector<ArtName> artContract(const KitSettings& settings, const LevelConstan
 // drop zones, the set-up lists, the win clip and return places, the default picks, and each row's
 // target, copies, homes and zones. A name given twice is listed once, in its first role.
 std::vector<ArtName> rowContract(const LevelConstants& constants, const WishBook& rows);
+
+// Whether every level start checks its art against the contract, even art read from the build's
+// prepared form, which the build has checked: on for the build's own check and for tests that watch the
+// art. Off by default, when art read from its JSON is checked as each of its levels starts.
+void checkArtAtEveryStart(bool every);
+bool artCheckedAtEveryStart();
 
 // What `level`, on its first frame, breaks of `contract`: one line per name, empty when it keeps it. A
 // level built without a library symbol is held to its first frame alone.

@@ -47,7 +47,8 @@ std::shared_ptr<rt::MovieClip> clipPtr(rt::DisplayObject* object) {
 } // namespace
 
 LevelKit::LevelKit(LevelBase& level, const KitSettings& settings, LevelConstants constants)
-    : level_(level), settings_(settings), constants_(std::move(constants)), wishes_(constants_.askers) {
+    : level_(level), art_(level), settings_(settings), constants_(std::move(constants)),
+      wishes_(constants_.askers) {
     // The fill window's count, by its name: a level's own countdown may count in it (sharedCount).
     names_.bindCounter("timeCounter1", score_.windowCount());
 }
@@ -896,23 +897,20 @@ void LevelKit::pickArt(std::vector<ArtName>& names) const {
         addPick(name, true, true);
 }
 
+bool LevelKit::watchingArt_ = false;
+
 void LevelKit::watchArt(ArtWatcher watcher) {
     artWatcher() = std::move(watcher);
+    watchingArt_ = static_cast<bool>(artWatcher());
 }
 
-rt::DisplayObject* LevelKit::artObject(const std::string& path) const {
-    if (artWatcher()) artWatcher()(*this, path, true);
-    return level_.find(path);
+void LevelKit::tellArtWatcher(const std::string& path, bool contracted) const {
+    if (artWatcher()) artWatcher()(*this, path, contracted);
 }
 
 rt::DisplayObject* LevelKit::namedByLevel(const std::string& path) const {
-    if (artWatcher()) artWatcher()(*this, path, false);
-    return level_.find(path);
-}
-
-rt::MovieClip* LevelKit::artClip(const std::string& path) const {
-    auto* object = artObject(path);
-    return object ? object->asMovieClip() : nullptr;
+    if (watchingArt_) tellArtWatcher(path, false);
+    return art_.find(path);
 }
 
 rt::DisplayObject* LevelKit::rowOrOwn(const std::string& fromRow, const std::string& name) const {
@@ -921,6 +919,9 @@ rt::DisplayObject* LevelKit::rowOrOwn(const std::string& fromRow, const std::str
 }
 
 void LevelKit::checkArt() const {
+    const rt::Library* library = level_.library().get();
+    if (CW_PREPARED_ART_CHECKED && library && library->prepared && !artCheckedAtEveryStart())
+        return; // the build checked it
     const rt::Symbol* symbol = level_.symbol();
     const std::string who = settings_.episode + " level " + std::to_string(constants_.number) +
                             (symbol ? " (" + symbol->name + ")" : std::string());

@@ -26,6 +26,7 @@
 #include "episode/kit/WishBook.hpp"
 #include "episode/kit/WishRules.hpp"
 
+#include "runtime/DisplayObjectContainer.hpp"
 #include "runtime/Event.hpp"
 #include "runtime/EventDispatcher.hpp"
 
@@ -361,11 +362,22 @@ private:
     virtual bool serve(Asker& asker);
 
     // Shared steps of the two forms.
-    void checkArt() const; // the level's art against the kit's contract, at its start: each breach reported
+    // The level's art against the kit's contract, at its start: each breach reported. Art read from the
+    // build's prepared form was checked by the build (every level started on it), so it is passed over
+    // unless checkArtAtEveryStart (ArtContract.hpp) is on.
+    void checkArt() const;
     // A name of the art contract where the level's art has it now, or null: the kit's one way to the
-    // level's art, the art watcher told first.
-    rt::DisplayObject* artObject(const std::string& path) const;
-    rt::MovieClip* artClip(const std::string& path) const override;
+    // level's art, the art watcher told first. Taken hundreds of thousands of times a run: one branch
+    // while nothing watches.
+    rt::DisplayObject* artObject(const std::string& path) const {
+        if (watchingArt_) [[unlikely]]
+            tellArtWatcher(path, true);
+        return art_.find(path);
+    }
+    rt::MovieClip* artClip(const std::string& path) const final {
+        rt::DisplayObject* object = artObject(path);
+        return object ? object->asMovieClip() : nullptr;
+    }
     // The copies and homes of the default picks and of the pick rows that name none, in the contract.
     void pickArt(std::vector<ArtName>& names) const;
     // A name a level hands a kit operation itself, through the same watched way.
@@ -406,6 +418,9 @@ private:
     virtual void gameOverPass() = 0;
 
     LevelBase& level_;
+    const rt::DisplayObjectContainer& art_; // the level, where the kit's lookups of its art start
+    static bool watchingArt_;               // an art watcher is set
+    void tellArtWatcher(const std::string& path, bool contracted) const;
     const KitSettings& settings_;
     LevelConstants constants_;
     Scoreboard score_;

@@ -233,6 +233,7 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
         for (auto& [name, symbol] : library.symbols)
             symbol.indexLabels();
         library.file = rootFile;
+        library.prepared = true;
         return std::make_shared<const Library>(std::move(library));
     } catch (const std::exception&) {
         return nullptr; // damaged past what the hash caught, or out of memory: the JSON decides

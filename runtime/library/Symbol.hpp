@@ -136,6 +136,10 @@ struct Library {
     std::string file;   // path it was loaded from, for messages
     std::map<std::string, Symbol> symbols;
     std::map<std::string, SoundDef> sounds;
+    // Read from the prepared form the build made and checked (every level's art against its contract),
+    // not from the JSON: where it came from, not what it holds, so equality leaves it out. A copy
+    // someone changes is no longer that form.
+    bool prepared = false;
 
     const Symbol* symbol(const std::string& n) const {
         auto it = symbols.find(n);
@@ -146,7 +150,10 @@ struct Library {
         return it == sounds.end() ? nullptr : &it->second;
     }
 
-    bool operator==(const Library&) const = default;
+    bool operator==(const Library& other) const {
+        return module == other.module && file == other.file && symbols == other.symbols &&
+               sounds == other.sounds;
+    }
 };
 
 // Calls `visit` with every look of a library (a Library or a const one): each symbol's own look and

@@ -91,7 +91,9 @@ TEST_P(ArtReach, EveryNameTheKitReachesIsInTheLevelsContract) {
         if (!contracted || contract.lists(kit, path)) return;
         ++unlisted[levelOf(kit) + ": \"" + path + "\""];
     });
+    cw::checkArtAtEveryStart(true); // the shipped art is the prepared form: checked here too
     const cwtest::PlayedRun run = cwtest::playWatched(episode, 1, {});
+    cw::checkArtAtEveryStart(false);
     cw::LevelKit::watchArt({});
     ASSERT_TRUE(run.finished) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
