@@ -27,6 +27,7 @@ CASES = [(0, 0.0), (signal.SIGTERM, 0.0), (signal.SIGTERM, 0.7)]
 # A run given up on waits 1 s for the device, and says so; this bound is far past that, so a busy machine
 # does not reach it, and far short of a hang.
 ENDED_SECONDS = 5.0
+TRIES = 3  # runs of a case whose signal came too late to say anything
 
 
 def stalling_reader(fifo, seconds):
@@ -40,9 +41,9 @@ def stalling_reader(fifo, seconds):
     threading.Thread(target=read, daemon=True).start()
 
 
-def one_run(xvfb, cradlewee, folder, stop, after):
+def one_run(xvfb, cradlewee, folder, stop, after, attempt):
     """What went wrong in one run, or None; `stop`: a signal sent `after` s once the run's last line is out."""
-    fifo = os.path.join(folder, f"sink-{stop}-{after}")
+    fifo = os.path.join(folder, f"sink-{stop}-{after}-{attempt}")
     os.mkfifo(fifo)
     stalling_reader(fifo, 1.0)
     env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": fifo}
@@ -79,7 +80,12 @@ def main():
     failed = 0
     with tempfile.TemporaryDirectory() as folder:
         for stop, after in CASES:
-            fault = one_run(xvfb, cradlewee, folder, stop, after)
+            # A busy machine can send the late signal after the run has already ended by itself: that
+            # run says nothing of the case, so it is tried again, a few times at most.
+            for attempt in range(TRIES):
+                fault = one_run(xvfb, cradlewee, folder, stop, after, attempt)
+                if not (fault or "").startswith("ended with") or "before the signal" not in fault:
+                    break
             what = f"{signal.Signals(stop).name} {after} s into the device's close" if stop else "by itself"
             print(f"a sink that stopped taking samples, the run ended {what}: {fault or 'ended in time'}")
             failed += fault is not None
