@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The window's native exit question open (the splash tapped, then the menu's back button), and the run
-ended under it: by each stop signal, and by the display's end. Each time the run ends by its frame loop
-(128 + the signal and its line; the display's one line and status 1), not by the watch on a stop, and
-leaves no process behind (the question's box is a process SDL forks, which takes the stop signals at
-their defaults) nor, once a signal ended it, any window on the display.
+ended under it: by each stop signal, by the display's end, and by SIGKILL. Each time but the last the run
+ends by its frame loop (128 + the signal and its line; the display's one line and status 1), not by the
+watch on a stop. Every time it leaves no process behind (the question's box is a process SDL forks,
+which takes the stop signals at their defaults and goes with the game when the game is killed) nor, once
+a signal ended it, any window on the display.
 
 usage: question_stop_test.py XVFB CRADLEWEE
 """
@@ -23,7 +24,7 @@ LOST = "cradlewee: the display was lost; the game ends"
 # Stage points, the window being the stage's size: the splash's play button where the menu shows no
 # episode, and the menu's back button, where the splash has nothing.
 PLAY, BACK = (324, 400), (50, 50)
-CASES = [signal.SIGTERM, signal.SIGINT, signal.SIGHUP, "display"]
+CASES = [signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGKILL, "display"]
 SECONDS = 60  # a slow machine shows the splash, loads it and opens the menu within this
 
 
@@ -104,11 +105,13 @@ def one_run(xvfb, cradlewee, folder, fonts, how):
             if isinstance(ended, str):
                 return ended
             output = read_all(log)
-            want = 1 if how == "display" else 128 + how
+            want = 1 if how == "display" else -how if how == signal.SIGKILL else 128 + how
             if ended[0] != want:
                 faults.append(f"exit status {ended[0]}, not {want}")
-            said = LOST if how == "display" else f"cradlewee: stopped by {signal.Signals(how).name}"
-            if output.count(said) != 1:
+            # Killed, the game says nothing, and its question's process is ended by the kernel alone.
+            said = (LOST if how == "display" else None if how == signal.SIGKILL
+                    else f"cradlewee: stopped by {signal.Signals(how).name}")
+            if said and output.count(said) != 1:
                 faults.append(f"{output.count(said)} lines \"{said}\", not one")
             if WATCHED in output:
                 faults.append("the watch on its end ended it")
