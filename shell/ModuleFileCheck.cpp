@@ -83,10 +83,12 @@ void* openModuleFile(rt::RegularFile& file, const std::string& path, std::string
         return nullptr;
     }
     // Without /proc the loader is given the path, and what it maps is what was checked only while the
-    // path names the file opened: looked at before the load and again after it.
+    // path names the file opened: looked at before the load and again after it. (With a slash: a name
+    // without one would be looked for on the library path, not in the working folder.)
     const std::string byDescriptor = file.openedName();
     const bool throughProc = file.isNamedBy(byDescriptor);
-    const std::string& name = throughProc ? byDescriptor : path;
+    const std::string byPath = path.find('/') == std::string::npos ? "./" + path : path;
+    const std::string& name = throughProc ? byDescriptor : byPath;
     auto changed = [&] {
         why = path + ": the module file changed while it was opened";
         return nullptr;

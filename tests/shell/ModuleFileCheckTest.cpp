@@ -138,10 +138,10 @@ Outcome withoutProc(const std::function<std::string()>& body) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), words};
 }
 
-// Without /proc a module is loaded by its path, and only while the path names the file opened and
-// checked: a path that names another file before the load (another module put in its place, unchecked)
-// or after it (the module puts a text file there as it is loaded) is refused, saying so, and what was
-// put in its place before the load is not run.
+// Without /proc a module is loaded by its path (here a name in the working folder), and only while the
+// path names the file opened and checked: a path that names another file before the load (another module
+// put in its place, unchecked) or after it (the module puts a text file there as it is loaded) is
+// refused, saying so, and what was put in its place before the load is not run.
 TEST(ModuleFile, WithoutProcIsLoadedByAPathThatStillNamesIt) {
     const cwtest::ScratchFolder dir("modules_without_proc");
     struct Case {
@@ -161,8 +161,9 @@ TEST(ModuleFile, WithoutProcIsLoadedByAPathThatStillNamesIt) {
     }
     const Outcome outcome = withoutProc([&] {
         std::string faults;
+        if (::chdir(dir.path().c_str()) != 0) return std::string("cannot go into the test's folder");
         for (const Case& c : cases) {
-            const std::string path = (dir / c.file).string();
+            const std::string path = c.file;
             rt::RegularFile file;
             if (!file.open(path)) return "cannot open " + path;
             if (c.swappedBefore) fs::rename(path + ".other", path);
