@@ -129,8 +129,13 @@ Outcome withoutProc(const std::function<std::string()>& body) {
     ::close(pipe[1]);
     std::string words;
     char buffer[512];
-    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR);)
-        words.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    for (;;) {
+        const ssize_t got = ::read(pipe[0], buffer, sizeof buffer);
+        if (got > 0)
+            words.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
     ::close(pipe[0]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
