@@ -53,4 +53,11 @@ std::string RegularFile::openedName() const {
     return "/proc/self/fd/" + std::to_string(fd_);
 }
 
+bool RegularFile::isNamedBy(const std::string& path) const {
+    struct stat opened {
+    }, named{};
+    return ::fstat(fd_, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
 } // namespace rt

@@ -34,6 +34,8 @@ public:
 
     // A name that opens this same file, not whatever the path names now (for a loader that takes a name).
     std::string openedName() const;
+    // Whether `path` names this same file now (its device and inode), as the file that was opened.
+    bool isNamedBy(const std::string& path) const;
     // Leaves the file open for the rest of the run (the dynamic loader knows a module by the name it was
     // opened by, and would take another file opened later under the same number for it).
     void keepOpen() { fd_ = -1; }
