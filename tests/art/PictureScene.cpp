@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kTopBar = 50;         // the bar of score, clock and pause: not part of the play
 constexpr double kBarDepth = 100;      // the bar's buttons (the host's way back) hang no lower
-constexpr double kCursorReach = 1;     // the hand cursor's origin lies at the pointer ...
+constexpr double kCursorReach = 1;     // the hand cursor is drawn as it was from the pointer ...
 constexpr std::size_t kCursorLag = 16; // ... or where it lately was
 constexpr double kPastTip = 10;        // a finger points at the spot just past its tip
 
@@ -106,10 +106,27 @@ void Cursor::moved(rt::Point p) {
     if (pointer_.size() > kCursorLag) pointer_.pop_back();
 }
 
-bool Cursor::is(rt::Point origin, const rt::Rect& box) const {
-    if (box.contains(origin.x, origin.y)) return false;
-    return std::any_of(pointer_.begin(), pointer_.end(), [&](rt::Point p) {
-        return std::hypot(origin.x - p.x, origin.y - p.y) < kCursorReach;
+namespace {
+bool isLoneHand(const std::string& text) {
+    const Glyphs g = glyphsOf(text);
+    return g.size() == 1 && (pointing(g[0]) || isOpenHand(g[0]));
+}
+} // namespace
+
+void Cursor::watch(const std::vector<Drawn>& now, const std::vector<bool>& follows) {
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (follows[i] && isLoneHand(now[i].text) && !is(now[i], false))
+            looks_.push_back({now[i].text, {now[i].box.x - at().x, now[i].box.y - at().y}});
+}
+
+bool Cursor::is(const Drawn& hand, bool follows) const {
+    if (!isLoneHand(hand.text)) return false;
+    if (follows) return true;
+    return std::any_of(looks_.begin(), looks_.end(), [&](const Look& look) {
+        return look.hand == hand.text && std::any_of(pointer_.begin(), pointer_.end(), [&](rt::Point p) {
+                   return std::hypot(hand.box.x - p.x - look.corner.x, hand.box.y - p.y - look.corner.y) <
+                          kCursorReach;
+               });
     });
 }
 
@@ -144,11 +161,12 @@ Scene readScene(const std::vector<Drawn>& now, const std::vector<bool>& follows,
         }
         return nullptr;
     };
-    // What an opaque shape drawn later covers is not seen (the room under a close-up).
+    // What an opaque shape drawn later covers is not seen (the room under a close-up, a toy under a
+    // bubble's balloon).
     const auto hidden = [&](const Drawn& s) {
         const rt::Point c = s.box.center();
         return std::any_of(now.begin(), now.end(), [&](const Drawn& o) {
-            return o.opaque && !o.tail && o.order > s.order && o.box.contains(c.x, c.y);
+            return o.opaque && o.order > s.order && o.box.contains(c.x, c.y);
         });
     };
     int fingerOrder = -1;
@@ -156,7 +174,7 @@ Scene readScene(const std::vector<Drawn>& now, const std::vector<bool>& follows,
         const Drawn& s = now[i];
         if (s.tail) continue;
         const Glyphs glyphs = glyphsOf(s.text);
-        if (isHand(glyphs) && cursor.is(s.at, s.box)) continue;
+        if (cursor.is(s, follows[i])) continue;
         if (follows[i]) {
             scene.carrying = true;
             for (const std::string& g : glyphs)

@@ -75,17 +75,24 @@ std::vector<Drawn> drawnNow();
 // the pointer having moved so in between.
 std::vector<bool> following(const std::vector<Drawn>& before, const std::vector<Drawn>& now, rt::Point moved);
 
-// The hand that follows the pointer is the pointer's own, not a hint: a hand drawn beside its origin (its
-// fingertip at the pointer), with that origin where the pointer is or lately was (a cursor may wait where
-// a copy was lifted).
+// The hand that follows the pointer is the pointer's own, not a hint: a lone hand seen to follow the
+// pointer, or one drawn where such a hand was drawn from the pointer, at where the pointer is or lately was
+// (a cursor may wait where a copy was lifted). What tells it is where it is drawn, never its origin.
 class Cursor {
 public:
     void moved(rt::Point p);
-    bool is(rt::Point origin, const rt::Rect& box) const;
+    // Learns where the hands that follow the pointer (`follows`) are drawn from it.
+    void watch(const std::vector<Drawn>& now, const std::vector<bool>& follows);
+    bool is(const Drawn& hand, bool follows) const;
     rt::Point at() const { return pointer_.empty() ? rt::Point{-100, -100} : pointer_.front(); }
 
 private:
     std::deque<rt::Point> pointer_; // the latest pointer positions, newest first
+    struct Look {
+        std::string hand;
+        rt::Point corner; // where its box's corner is drawn from the pointer
+    };
+    std::vector<Look> looks_; // each hand seen following the pointer
 };
 
 struct Scene {
