@@ -1,5 +1,6 @@
 #include "render/Renderer.hpp"
 
+#include "render/CheckedPng.hpp"
 #include "render/CountingText.hpp"
 #include "render/HeapUse.hpp"
 #include "render/LookPainter.hpp"
@@ -975,21 +976,17 @@ const Surface& Renderer::pngFrame(const MovieClip& clip, const Look& look, int f
         if (file.is_relative() && !fs::exists(file, ec) && clip.library())
             file = fs::path(clip.library()->file).parent_path() / file;
         const std::string what = "cannot load PNG frame \"" + file.string() + "\" of " + clip.path() + ": ";
-        // Checked and decoded through one opened file: the name is not opened a second time.
+        // Checked and decoded through one opened file: the name is not opened a second time, the bounds
+        // the load checked hold the size the file gives now, and what is decoded has that size.
         RegularFile png;
-        if (std::string problem = png.open(file.string()) ? pngProblem(png) : "cannot read the file";
-            !problem.empty()) {
+        PngSize size;
+        std::string problem = png.open(file.string()) ? pngProblem(png, &size) : "cannot read the file";
+        if (problem.empty()) problem = decoded_.admit(clip.library(), path, size.decodedBytes());
+        if (!problem.empty()) {
             reportProblem(what + problem);
             return Surface{};
         }
-        Surface s = Surface::adopt(cairo_image_surface_create_from_png_stream(
-            [](void* opened, unsigned char* into, unsigned int n) {
-                std::size_t got = 0;
-                return static_cast<RegularFile*>(opened)->read(into, n, got) && got == n
-                           ? CAIRO_STATUS_SUCCESS
-                           : CAIRO_STATUS_READ_ERROR;
-            },
-            &png));
+        Surface s = decodeCheckedPng(png, size);
         if (cairo_surface_status(s.get()) == CAIRO_STATUS_SUCCESS) return s;
         reportProblem(what + cairo_status_to_string(cairo_surface_status(s.get())));
         return Surface{};

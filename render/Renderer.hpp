@@ -6,6 +6,7 @@
 // repainted, clipped, into the kept frame, and a frame where nothing changed paints nothing.
 
 #include "render/DamageRegion.hpp"
+#include "render/DecodedPngs.hpp"
 #include "render/DrawOp.hpp"
 #include "render/LookPreparer.hpp"
 #include "render/RasterCache.hpp"
@@ -201,6 +202,7 @@ private:
     std::uint64_t preparedChanges_ = 0;
     Color paintedBackground_;
     RasterCache cache_;
+    DecodedPngs decoded_; // the PNG frames decoded, held to their library's bound
     FrameStats stats_;
     std::uint64_t madeBefore_ = 0;
     int baseBucket_ = 0;  // scale step of the base transform, for captions

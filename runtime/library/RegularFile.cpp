@@ -14,6 +14,7 @@ RegularFile::~RegularFile() {
 bool RegularFile::open(const std::string& path) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (afterOpeningForTests) afterOpeningForTests(path);
     struct stat st {};
     if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
         // A regular file: reads through the descriptor behave as those of any opened file from now on.

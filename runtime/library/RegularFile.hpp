@@ -38,6 +38,10 @@ public:
     // opened by, and would take another file opened later under the same number for it).
     void keepOpen() { fd_ = -1; }
 
+    // Tests only: called, when set, with the path between its opening and the check of what was opened,
+    // where a test changes what the name names (the check must look at what was opened).
+    static inline void (*afterOpeningForTests)(const std::string& path) = nullptr;
+
 private:
     int fd_ = -1;
     std::uintmax_t size_ = 0;
