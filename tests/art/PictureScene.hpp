@@ -4,6 +4,7 @@
 // and the things drawn to act on, with their glyphs and boxes. No instance names: only what is drawn.
 
 #include "runtime/Geometry.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <cstddef>
 #include <deque>
@@ -16,16 +17,12 @@ namespace cwtest {
 
 using Glyphs = std::vector<std::string>;
 
-inline constexpr rt::Rect kStage{0, 0, 800, 480};
-
 bool has(const Glyphs& all, const std::string& g);
 // Whether a drawn glyph shows `g`: it is `g`, or one of the figures joined in it (a mother holding a
 // bottle shows the mother).
 bool shows(const std::string& drawn, const std::string& g);
 // An open hand: stroke, wipe, smooth.
 bool isOpenHand(const std::string& g);
-// How far a point lies from a box (0 inside it).
-double distance(rt::Point p, const rt::Rect& r);
 // The point moved onto the stage.
 rt::Point onStage(rt::Point p);
 

@@ -5,6 +5,8 @@
 
 #include "PictureScene.hpp"
 #include "BuiltStage.hpp"
+#include "Characters.hpp"
+#include "StageReading.hpp"
 
 #include "runtime/Sprite.hpp"
 #include "runtime/Stage.hpp"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace cwtest {
@@ -150,6 +153,44 @@ TEST(PictureScene, ThePlayersOwnHandIsToldByWhereItIsDrawn) {
     ASSERT_TRUE(then.finger) << "a hint whose origin lies where the pointer tapped is still a hint";
     EXPECT_NEAR(then.finger->x, 322, 4) << "the waiting cursor is not taken for the hint";
     EXPECT_FALSE(then.carrying);
+}
+
+// One rule for a finger's tip, which every art check and the player use: the middle of the side its glyph
+// points to, as drawn, a mirrored look pointing the other way.
+struct TipCase {
+    const char* glyph;
+    int scaleX, scaleY;
+    std::optional<rt::Point> side; // from the ink's middle; none for a hand that does not point
+};
+
+TEST(FingerTip, IsWhereTheDrawnGlyphPoints) {
+    const TipCase cases[] = {
+        {"👆", 1, 1, rt::Point{0, -1}},      {"☝", 1, 1, rt::Point{0, -1}},
+        {"☝️", 1, 1, rt::Point{0, -1}}, {"👇", 1, 1, rt::Point{0, 1}},
+        {"👉", 1, 1, rt::Point{1, 0}},       {"👈", 1, 1, rt::Point{-1, 0}},
+        {"👉", -1, 1, rt::Point{-1, 0}},     {"👈", -1, 1, rt::Point{1, 0}},
+        {"👆", 1, -1, rt::Point{0, 1}},      {"👇🏽", 1, 1, rt::Point{0, 1}},
+        {"🤚", 1, 1, std::nullopt},       {"👉👉", 1, 1, std::nullopt},
+    };
+    for (const TipCase& c : cases) {
+        const BuiltStage stage(
+            R"("finger": {"look": {"emoji": ")" + std::string(c.glyph) +
+            R"(", "box": [60, 60]}}, "scene": {"children": [["f", "finger", 400, 240, {"scaleX": )" +
+            std::to_string(c.scaleX) + R"(, "scaleY": )" + std::to_string(c.scaleY) + "}]]}");
+        ASSERT_TRUE(stage.built());
+        const StageReading r = readStage(rt::Stage::current());
+        const auto finger = std::find_if(r.seen.begin(), r.seen.end(),
+                                         [](const Seen& s) { return s.kind == Seen::Kind::Picture; });
+        ASSERT_NE(finger, r.seen.end()) << c.glyph;
+        const std::optional<rt::Point> tip = tipOf(*finger);
+        ASSERT_EQ(tip.has_value(), c.side.has_value()) << c.glyph << " drawn " << c.scaleX << "," << c.scaleY;
+        if (!tip) continue;
+        const rt::Rect ink = inkOf(*finger);
+        EXPECT_NEAR(tip->x, 400 + c.side->x * ink.width / 2, 0.5)
+            << c.glyph << " drawn " << c.scaleX << "," << c.scaleY;
+        EXPECT_NEAR(tip->y, 240 + c.side->y * ink.height / 2, 0.5)
+            << c.glyph << " drawn " << c.scaleX << "," << c.scaleY;
+    }
 }
 
 } // namespace
