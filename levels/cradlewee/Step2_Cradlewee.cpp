@@ -262,16 +262,16 @@ void Step2_Cradlewee::giftTaken(const std::string& copy, const char* after) {
 
 // Picks and the cupboard door, in the order of the old switch.
 void Step2_Cradlewee::pickRows() {
-    auto calm = [this] { return !nuvi().isWaiting(); };
+    auto wishOpen = [this] { return !nuvi().isWaiting(); };
     for (const char* always :
          {"fitted_sheet", "bed_sheet", "locker", "rattle", "doll", "music_toy", "hanging_toy", "pacifier"})
         addPick({.name = always});
     addPicks({
-        {.name = "bumper", .when = calm, .home = "table.bumper"},
+        {.name = "bumper", .when = wishOpen, .home = "table.bumper"},
         {.name = "pillow",
-         .when = [this, calm] { return clip("table.bumper").currentFrame() == 5 && calm(); },
+         .when = [this, wishOpen] { return clip("table.bumper").currentFrame() == 5 && wishOpen(); },
          .home = "table.pillow"},
-        {.name = "blanket", .when = [this, calm] { return !shown("bed_sheet") && calm(); }},
+        {.name = "blanket", .when = [this, wishOpen] { return !shown("bed_sheet") && wishOpen(); }},
         {.name = "brother",
          .when = at("H", 2,
                     [this] {

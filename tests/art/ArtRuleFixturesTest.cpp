@@ -3,16 +3,16 @@
 // rule, so only these scenes show that a rule still bites.
 
 #include "BubbleRules.hpp"
+#include "BuiltStage.hpp"
 #include "Characters.hpp"
 #include "Flicker.hpp"
 #include "PlayedScreens.hpp"
 #include "ScreenChecks.hpp"
 #include "StageReading.hpp"
 
-#include "runtime/ClassSpace.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
-#include "runtime/library/LibraryLoader.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,42 +50,17 @@ const char* kShared = R"(
 
 const PlayedFrame kFrame{1, true, "Fixture-scene", ""};
 
-// A scene built on a fresh stage from its symbols, and taken off again.
+// A scene built on a fresh stage from its symbols and the shared ones, and taken off again.
 class Scene {
 public:
-    explicit Scene(const std::string& symbols) {
-        const std::string text =
-            R"({"module": "Fixture", "symbols": {)" + std::string(kShared) + "," + symbols + "}}";
-        const rt::LibraryLoadResult loaded = rt::loadLibraryFromString(text, "fixture.json");
-        for (const std::string& e : loaded.errors)
-            ADD_FAILURE() << e;
-        if (!loaded.ok()) return;
-        library_ = loaded.library;
-        rt::Stage::reset();
-        clip_ = rt::createClip<rt::MovieClip>("scene", library_);
-        rt::Stage::current().addChild(clip_);
-    }
-    ~Scene() { rt::Stage::reset(); }
+    explicit Scene(const std::string& symbols) : stage_(std::string(kShared) + "," + symbols) {}
 
-    bool built() const { return clip_ != nullptr; }
-    rt::MovieClip& clip() const { return *clip_; }
+    bool built() const { return stage_.built(); }
+    rt::MovieClip& clip() const { return stage_.clip(); }
     StageReading read() const { return readStage(rt::Stage::current()); }
 
     // The instance at a dotted path under the scene.
-    const rt::DisplayObject* find(const std::string& path) const {
-        const rt::DisplayObject* o = clip_.get();
-        for (std::size_t at = 0; o && at <= path.size();) {
-            const std::size_t dot = std::min(path.find('.', at), path.size());
-            const auto* k = o->asContainer();
-            const std::string name = path.substr(at, dot - at);
-            o = nullptr;
-            if (k)
-                for (const auto& child : k->children())
-                    if (child->name == name) o = child.get();
-            at = dot + 1;
-        }
-        return o;
-    }
+    const rt::DisplayObject* find(const std::string& path) const { return stage_.find(path); }
 
     // One of the cast as the checks see it: the box its pictures draw and its face in the first glyph of
     // the largest.
@@ -106,8 +81,7 @@ public:
     }
 
 private:
-    rt::LibraryPtr library_;
-    std::shared_ptr<rt::MovieClip> clip_;
+    BuiltStage stage_;
 };
 
 std::vector<Character> castOf(const Scene& scene, const StageReading& r,

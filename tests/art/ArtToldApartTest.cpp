@@ -22,6 +22,7 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,24 +37,14 @@
 
 namespace {
 
+using cwtest::area;
+using cwtest::at;
+using cwtest::gap;
+using cwtest::inkOf;
+using cwtest::kStage;
+using cwtest::overlap;
 using cwtest::Seen;
 using cwtest::StageReading;
-
-const rt::Rect kStage{0, 0, 800, 480};
-
-double area(const rt::Rect& r) {
-    return r.empty() ? 0 : r.width * r.height;
-}
-
-double overlap(const rt::Rect& a, const rt::Rect& b) {
-    return area(a.intersected(b));
-}
-
-double gap(const rt::Rect& a, const rt::Rect& b) {
-    const double dx = std::fmax(0.0, std::fmax(a.x - (b.x + b.width), b.x - (a.x + a.width)));
-    const double dy = std::fmax(0.0, std::fmax(a.y - (b.y + b.height), b.y - (a.y + a.height)));
-    return std::hypot(dx, dy);
-}
 
 std::vector<std::string> glyphs(const std::string& picture) {
     std::vector<std::string> out;
@@ -67,11 +58,6 @@ bool isThing(const std::string& g) {
     return !cwtest::isSign(g) && !cwtest::isMood(g) && !cwtest::isBeing(g);
 }
 
-// Where a picture's glyphs are inked in its box; a drawn picture fills its box.
-rt::Rect inkOf(const Seen& s) {
-    return s.text.front() == '[' ? s.box : cwtest::inkOf(s.box, s.text);
-}
-
 const rt::MovieClip* clipOf(const Seen& s) {
     return const_cast<rt::DisplayObject*>(s.object)->asMovieClip();
 }
@@ -79,11 +65,6 @@ const rt::MovieClip* clipOf(const Seen& s) {
 std::string symbolOf(const Seen& s) {
     const rt::MovieClip* c = clipOf(s);
     return c && c->symbol() ? c->symbol()->name : s.where;
-}
-
-std::string at(const rt::Rect& r) {
-    return std::to_string(std::lround(r.x)) + "," + std::to_string(std::lround(r.y)) + " " +
-           std::to_string(std::lround(r.width)) + "x" + std::to_string(std::lround(r.height));
 }
 
 struct OpenBubble {
@@ -370,16 +351,6 @@ Verdict carryNotTap(const Now& now) {
     return v;
 }
 
-// Where a finger's tip is: the end its glyph points to.
-rt::Point tipOf(const Seen& finger) {
-    const rt::Rect ink = inkOf(finger);
-    const std::string g = glyphs(finger.text).front();
-    if (g == "👉") return {ink.x + ink.width, ink.y + ink.height / 2};
-    if (g == "👈") return {ink.x, ink.y + ink.height / 2};
-    if (g == "👆" || g == "☝") return {ink.x + ink.width / 2, ink.y};
-    return {ink.x + ink.width / 2, ink.y + ink.height};
-}
-
 // The invisible zones (places to tap or drop on) of the level, not the room's, with their stage boxes.
 void zonesOf(const rt::DisplayObject& o, std::vector<std::pair<const rt::MovieClip*, rt::Rect>>& out) {
     if (!o.visible) return;
@@ -403,7 +374,8 @@ Verdict fingerAtDrawnThing(const Now& now) {
     zonesOf(now.kit.level(), zones);
     for (const Seen* h : now.hand) {
         const rt::Rect ink = inkOf(*h);
-        const rt::Point tip = tipOf(*h);
+        // A hand that does not point (an open hand) has no tip: only what it covers counts.
+        const rt::Point tip = cwtest::tipOf(*h).value_or(rt::Point{-1e6, -1e6});
         const auto smallest = std::min_element(zones.begin(), zones.end(), [&](const auto& a, const auto& b) {
             const bool inA = a.second.contains(tip.x, tip.y), inB = b.second.contains(tip.x, tip.y);
             return inA != inB ? inA : area(a.second) < area(b.second);

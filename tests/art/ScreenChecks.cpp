@@ -7,6 +7,7 @@
 #include "episode/kit/LevelKit.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@
 
 namespace cwtest {
 namespace {
-
-const rt::Rect kStage{0, 0, 800, 480};
 
 // Why `words` are not plain words, or empty. A number may count things ("5 sheets", "1 of 5") or be a
 // score, a clock or a card's level; after a name ("mash 9") it is a frame or an instance number.
@@ -60,28 +59,8 @@ std::string notPlain(const std::string& words, bool caption) {
 
 namespace {
 
-std::string at(const rt::Rect& r) {
-    std::ostringstream s;
-    s << int(r.x) << "," << int(r.y) << " " << int(r.width) << "x" << int(r.height);
-    return s.str();
-}
-
-bool inside(const rt::Rect& inner, const rt::Rect& outer) {
-    const rt::Point mid = inner.center();
-    return outer.contains(mid.x, mid.y);
-}
-
-constexpr double kOverlapPx = 4;          // two pills may touch at their antialiased rims, no more
+constexpr double kOverlapPx = kRimArea;   // two pills may touch at their antialiased rims, no more
 constexpr double kCoveredShare = 1.0 / 3; // of a caption's pill under a picture: letters gone
-
-double overlap(const rt::Rect& a, const rt::Rect& b) {
-    const rt::Rect both = a.intersected(b);
-    return both.empty() ? 0 : both.width * both.height;
-}
-
-double area(const rt::Rect& r) {
-    return r.empty() ? 0 : r.width * r.height;
-}
 
 constexpr double kFaceShare = 0.15;  // of a caption or a face, whichever is smaller: the face is hidden
 constexpr double kSpeckShare = 0.25; // of its caption: a picture too small to be what the caption names
@@ -137,10 +116,9 @@ bool worn(const std::string& picture) {
 // A caption under an opaque card or room drawn above it shows nothing (the level's under its popup, the
 // settings screen's under the credits page).
 bool hiddenUnderCard(const StageReading& r, const Seen& c) {
-    return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
-        return o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order &&
-               overlap(c.box, o.box) > kOverlapPx;
-    });
+    return coveredByOpaque(
+        c.box, c.order, r.seen, [](const Seen& o) { return o.kind == Seen::Kind::Picture && o.large; },
+        Hides::Any);
 }
 
 } // namespace
@@ -216,8 +194,7 @@ void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const Fram
         if (s.clipped)
             cut.add(f, '"' + s.text + "\" cut",
                     "by its box or a clip rectangle at " + at(s.box) + " (" + s.where + ")");
-        if (s.box.intersected(kStage).width < s.box.width - 0.5 ||
-            s.box.intersected(kStage).height < s.box.height - 0.5)
+        if (!cwtest::wholeOnStage(s.box))
             cut.add(f, '"' + s.text + "\" off the stage", at(s.box) + " (" + s.where + ")");
         if (s.kind == Seen::Kind::Caption) {
             showsThrough(f, r, s);
@@ -234,7 +211,7 @@ void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const Fram
     for (const Button& b : r.buttons) {
         // The button's own box drawn alone says nothing; an emoji, a drawn sign or a word inside it does.
         const bool says = std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& s) {
-            return within(s.object, b.object) && inside(s.box, b.box) &&
+            return within(s.object, b.object) && middleIn(s.box, b.box) &&
                    (s.kind != Seen::Kind::Picture || s.icon || s.object != b.object);
         });
         if (!says)
@@ -328,10 +305,13 @@ void ScreenChecks::captionOnButtonOrFace(const PlayedFrame& f, const StageReadin
     // A button under an opaque card or room drawn above it (the host's menu under its splash) is not
     // seen there.
     const auto underCard = [&](const Button& b) {
-        return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
-            return o.kind == Seen::Kind::Picture && (o.panel || o.large) && o.opaque && o.order >= b.order &&
-                   !within(b.object, o.object) && overlap(b.box, o.box) > kOverlapPx;
-        });
+        // A button's order is that of the first picture drawn after it began.
+        return coveredByOpaque(
+            b.box, b.order - 1, r.seen,
+            [&](const Seen& o) {
+                return o.kind == Seen::Kind::Picture && (o.panel || o.large) && !within(b.object, o.object);
+            },
+            Hides::Any);
     };
     for (const Button& b : r.buttons)
         if (!within(c.object, b.object) && !within(b.object, c.object) &&
@@ -381,10 +361,8 @@ void ScreenChecks::captionInItsColumn(const PlayedFrame& f, const StageReading& 
     // stands on or holds), not hidden under a card.
     const rt::DisplayObject* holder = c.object->parent();
     const auto hidden = [&](const Seen& o) {
-        return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& p) {
-            return p.kind == Seen::Kind::Picture && p.large && p.opaque && p.order > o.order &&
-                   p.box.contains(o.box.center().x, o.box.center().y);
-        });
+        return coveredByOpaque(o.box, o.order, r.seen,
+                               [](const Seen& p) { return p.kind == Seen::Kind::Picture && p.large; });
     };
     // A caption on a card (a popup) stands among the card's things only.
     int layer = -1;
@@ -446,10 +424,7 @@ void ScreenChecks::showsThrough(const PlayedFrame& f, const StageReading& r, con
 // screen.
 void ScreenChecks::crowdedCaption(const PlayedFrame& f, const StageReading& r, const Seen& c) {
     if (c.dragged) return;
-    for (const Seen& o : r.seen)
-        if (o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order &&
-            overlap(c.box, o.box) > kOverlapPx)
-            return;
+    if (hiddenUnderCard(r, c)) return;
     const auto ownBubble = [&](const Seen& o) {
         return o.object->parent() && within(c.object, o.object->parent());
     };
@@ -472,10 +447,7 @@ void ScreenChecks::crowdedCaption(const PlayedFrame& f, const StageReading& r, c
 // caption, a see-through one is checked above.
 void ScreenChecks::coveredCaption(const PlayedFrame& f, const StageReading& r, const Seen& c) {
     if (c.dragged) return;
-    for (const Seen& o : r.seen)
-        if (o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order &&
-            overlap(c.box, o.box) > kOverlapPx)
-            return;
+    if (hiddenUnderCard(r, c)) return;
     const double area = c.box.width * c.box.height;
     const auto own = std::find_if(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
         return o.kind == Seen::Kind::Picture && o.object == c.object;

@@ -10,6 +10,7 @@
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <cairo.h>
 
@@ -115,7 +116,7 @@ struct Walker {
                     out.seen.push_back(s);
                 }
                 const rt::Rect cap = rt::Renderer::captionBounds(*c);
-                if (!cap.empty() && box.intersects({0, 0, 800, 480})) {
+                if (!cap.empty() && box.intersects(kStage)) {
                     std::string scratch;
                     Seen s{Seen::Kind::Caption,
                            cap,
