@@ -3,10 +3,10 @@ folder for the run (Python's tempfile, std::filesystem::temp_directory_path and 
 make their files there), and whatever the run left in it fails the run by its names. The folder itself
 goes when the run ends.
 
-The X servers the tests start write their display numbers and process ids to a record the run names
-(CRADLEWEE_X_SERVERS, tests/app/program_runs.py): a socket or lock in /tmp that one of them left, or one
-still running, fails the run as well. Servers of other programs on the machine, which may come and go
-meanwhile, are not the run's."""
+The X servers the tests start write their display numbers, process ids and the identity of their
+sockets to a record the run names (CRADLEWEE_X_SERVERS, tests/app/program_runs.py): a socket or lock in
+/tmp that one of them left, or one still running, fails the run as well. Servers of other programs on the
+machine, which may come and go meanwhile and take the same numbers, are not the run's."""
 import contextlib
 import os
 import shutil
@@ -27,7 +27,7 @@ class Leftovers:
 
 
 def x_server_running(pid):
-    """Whether process `pid` is an X server still (its number not yet taken by another program)."""
+    """Whether process `pid` is an X server still."""
     try:
         with open(f"/proc/{pid}/comm") as comm:
             return comm.read().startswith("X")
@@ -35,28 +35,36 @@ def x_server_running(pid):
         return False
 
 
+def same_file(path, identity):
+    """Whether `path` is still the file `identity` (device, inode, change time) was taken of."""
+    try:
+        found = os.lstat(path)
+    except OSError:
+        return False
+    return (found.st_dev, found.st_ino, found.st_ctime_ns) == identity
+
+
 def x_server_leftovers(record):
-    """What the X servers `record` names left: the socket and lock of a display whose lock is still that
-    of the server recorded for it, or whose socket no server holds; a server still running."""
+    """What the X servers `record` names left: a server still running, the socket it made (the same
+    file, not one another server made later under that name), a lock that names it."""
     try:
         with open(record) as lines:
             servers = sorted({tuple(int(word) for word in line.split()) for line in lines if line.strip()})
     except OSError:
         return []
     left = []
-    for number, pid in servers:
+    for number, pid, *identity in servers:
         socket_path, lock = f"/tmp/.X11-unix/X{number}", f"/tmp/.X{number}-lock"
-        try:
-            with open(lock) as text:
-                holder = int(text.read().strip())
-        except (OSError, ValueError):
-            holder = None
-        if holder is not None and holder != pid:
-            continue  # another server took the number after the run's had gone
         if x_server_running(pid):
             left.append(f"display :{number}'s server (process {pid}) still running")
-        else:
-            left += [path for path in (socket_path, lock) if os.path.lexists(path) and path not in left]
+        if same_file(socket_path, tuple(identity)):
+            left.append(socket_path)
+        try:
+            with open(lock) as text:
+                if int(text.read().strip()) == pid:
+                    left.append(lock)
+        except (OSError, ValueError):
+            pass
     return left
 
 

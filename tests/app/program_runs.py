@@ -13,10 +13,26 @@ SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime
                      "WARNING: ThreadSanitizer")
 
 
-# Where the test runner has the tests' X servers write their display numbers and process ids, to find
-# afterwards a socket or lock that one of them left.
+# Where the test runner has the tests' X servers write their display numbers, process ids and the
+# identity of their sockets, to find afterwards a socket or lock that one of them left
+# (scripts/test_temp_folder.py).
 X_SERVERS_RECORD = "CRADLEWEE_X_SERVERS"
 STOP_SECONDS = 10  # a server given SIGTERM has removed its socket and lock and ended within this
+
+
+def x_socket(number):
+    """The socket an X server of display `number` on this machine makes (and no lock when it finds its
+    number, with -displayfd)."""
+    return f"/tmp/.X11-unix/X{number}"
+
+
+def file_identity(path):
+    """What tells the file at `path` from a later one of the same name, or None when there is none."""
+    try:
+        found = os.lstat(path)
+    except OSError:
+        return None
+    return found.st_dev, found.st_ino, found.st_ctime_ns
 
 
 class VirtualDisplay:
@@ -33,17 +49,20 @@ class VirtualDisplay:
         os.close(write)
         with os.fdopen(read) as numbers:
             number = numbers.readline().strip()
+        self.socket, self.socket_identity = x_socket(number), None
         if not number:
             self.kill(signal.SIGKILL)
             raise RuntimeError(f"{xvfb} started no display")
         self.name = ":" + number
-        if os.environ.get(X_SERVERS_RECORD):
+        self.socket_identity = file_identity(self.socket)
+        if os.environ.get(X_SERVERS_RECORD) and self.socket_identity:
             with open(os.environ[X_SERVERS_RECORD], "a") as record:
-                record.write(f"{number} {self.server.pid}\n")
+                print(number, self.server.pid, *self.socket_identity, file=record)
 
     def kill(self, how=signal.SIGTERM):
         """Ends the server by the signal `how`. One ended at once (SIGKILL, or a server that does not end
-        on SIGTERM) cannot remove its socket and lock: they are removed for it."""
+        on SIGTERM) cannot remove its socket: it is removed for it, unless another server has made one
+        of that name since."""
         if self.server.poll() is None:
             self.server.send_signal(how)
         try:
@@ -52,38 +71,14 @@ class VirtualDisplay:
             how = signal.SIGKILL
             self.server.kill()
             self.server.wait()
-        if how == signal.SIGKILL and hasattr(self, "name"):
-            remove_x_files(self.name[1:], self.server.pid)
+        if how == signal.SIGKILL and self.socket_identity and file_identity(self.socket) == self.socket_identity:
+            os.unlink(self.socket)
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
         self.kill()
-
-
-def x_files(number):
-    """The socket and the lock an X server of display `number` on this machine makes."""
-    return f"/tmp/.X11-unix/X{number}", f"/tmp/.X{number}-lock"
-
-
-def lock_holder(number):
-    """The process id the lock of display `number` names, or None."""
-    try:
-        with open(x_files(number)[1]) as lock:
-            return int(lock.read().strip())
-    except (OSError, ValueError):
-        return None
-
-
-def remove_x_files(number, pid):
-    """Removes the socket and lock of display `number` when its lock is still that of process `pid`, whose
-    server has ended (another server may have taken the number since)."""
-    if lock_holder(number) != pid:
-        return
-    for path in x_files(number):
-        with contextlib.suppress(FileNotFoundError):
-            os.unlink(path)
 
 
 def pump(source, sink, delay=0):
@@ -122,7 +117,7 @@ class XProxy:
                     continue
                 self.open += 1
             server = socket.socket(socket.AF_UNIX)
-            server.connect(x_files(self.display[1:])[0])
+            server.connect(x_socket(self.display[1:]))
             threading.Thread(target=self.carry, args=(client, server), daemon=True).start()
             threading.Thread(target=pump, args=(server, client, self.delay), daemon=True).start()
 
