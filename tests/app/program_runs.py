@@ -189,9 +189,12 @@ def stop_or_wait(run, stop, seconds):
     already ended (a file refused at once) ended in no time, which is no fault."""
     if stop:
         return end_by(run, lambda: run.send_signal(stop), "signal", seconds)
-    if run.poll() is not None:
-        return run.returncode, 0.0
-    return end_by(run, lambda: None, "wait", seconds)
+    # Only waited on: a run that ends between a look and the wait is no fault, so there is no look.
+    started = time.monotonic()
+    try:
+        return run.wait(seconds), time.monotonic() - started
+    except subprocess.TimeoutExpired:
+        return f"still running {seconds} s after the wait"
 
 
 def sanitizer_faults(output):
