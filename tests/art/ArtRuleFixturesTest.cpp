@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -267,13 +268,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BlinkCase {
     const char* name;
-    const char* symbols; // "scene" plays from its first frame on
+    std::string symbols; // "scene" plays from its first frame on
     bool moves;          // the scene slides 4 px a frame, as a tween moves it
     bool blinks;
 };
 
 void PrintTo(const BlinkCase& c, std::ostream* out) {
     *out << c.name;
+}
+
+// A button whose fill swaps between grey and its own on each of its first `frames` frames, then rests.
+std::string blinkingFor(int frames) {
+    std::ostringstream grey;
+    for (int f = 1; f <= frames; f += 2)
+        grey << (f > 1 ? ", " : "") << '"' << f << R"(": {"fill": "#dddddd"})";
+    std::ostringstream scene;
+    scene << R"("scene": {"frames": )" << frames
+          << R"(, "look": {"shape": "roundRect", "fill": "#f3f0ff", "emoji": "👍", "box": [84, 68]},)"
+          << R"( "frameLooks": {)" << grey.str() << R"(}, "actions": {")" << frames << R"(": "stop"}})";
+    return scene.str();
 }
 
 class Blink : public ::testing::TestWithParam<BlinkCase> {};
@@ -284,11 +297,11 @@ TEST_P(Blink, IsALookSwappingTwoDrawingsOnEveryFrame) {
     ASSERT_TRUE(scene.built());
     FlickerWatch watch;
     PlayedFrame f = kFrame;
-    for (int i = 0; i < 40; ++i) {
-        rt::Stage::current().tick();
-        if (c.moves) scene.clip().x += 4;
+    for (int i = 0; i < 40; ++i) { // from its first frame, as placed
         f.tick = rt::Stage::current().tickCount();
         watch.frame(f, scene.read());
+        rt::Stage::current().tick();
+        if (c.moves) scene.clip().x += 4;
     }
     std::string all;
     for (const std::string& b : watch.blinks())
@@ -321,6 +334,9 @@ INSTANTIATE_TEST_SUITE_P(
                   R"("scene": {"frames": 8, "look": {"emoji": "⭐", "box": [80, 80]},
                                "frameLooks": {"1": "✨", "3": "✨"}, "actions": {"8": "stop"}})",
                   false, false},
+        // Grey on every other frame, then at rest: the bound of a short effect is the blink's.
+        BlinkCase{"GreyEveryOtherFrameForSixFrames", blinkingFor(6), false, false},
+        BlinkCase{"GreyEveryOtherFrameForSevenFrames", blinkingFor(7), false, true},
         BlinkCase{"TweenedAcross", R"("scene": {"children": [["bear", "bear", 100, 240]]})", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

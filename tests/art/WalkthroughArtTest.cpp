@@ -3,10 +3,14 @@
 // (tests/art/Flicker.hpp).
 
 #include "Flicker.hpp"
+#include "Planted.hpp"
 #include "PlayedScreens.hpp"
 #include "ScreenChecks.hpp"
 #include "StageReading.hpp"
 
+#include "episode/LevelBase.hpp"
+#include "episode/kit/LevelKit.hpp"
+#include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 
 #include <gtest/gtest.h>
@@ -87,6 +91,35 @@ TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryScreen, ::testing::ValuesIn(episodesUnderThreeSeeds()),
                          [](const auto& info) { return playedName(info.param); });
+
+// The walkthroughs' check judges the game's own frames: a look planted into the frames of a level as its
+// walkthrough plays it, swapping its picture on every frame, is reported as a blink by that same check.
+TEST(EveryScreenCheck, ReportsALookThatBlinksOnTheGamesFrames) {
+    const PlantedLooks looks(R"("red": {"look": {"emoji": "🟥", "box": [40, 40]}},
+                                "blue": {"look": {"emoji": "🟦", "box": [40, 40]}})");
+    const Plant blinking = [&](cw::LevelKit& kit,
+                               const PlayedFrame& f) -> std::shared_ptr<rt::DisplayObject> {
+        auto look = looks.make(f.tick % 2 ? "red" : "blue", "plantedBlink");
+        if (!look) return nullptr;
+        look->x = 40;
+        look->y = 440;
+        kit.level().addChild(look);
+        return look;
+    };
+    const std::vector<std::string> failures = failuresOf([&] {
+        checkEveryScreen(
+            [&](const PlayWatch& w) {
+                return playWatched(oneLevel("Cradlewee", 1), 1, plantedIn(w, blinking));
+            },
+            "Cradlewee level 1 with a look planted");
+    });
+    EXPECT_TRUE(std::any_of(failures.begin(), failures.end(),
+                            [](const std::string& m) {
+                                return m.find("a look that blinks") != std::string::npos &&
+                                       m.find("plantedBlink") != std::string::npos;
+                            }))
+        << failures.size() << " failures, none a blink of the planted look";
+}
 
 TEST(PlainWords, TellsNamesAndNumbersFromWords) {
     struct Case {
