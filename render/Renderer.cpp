@@ -486,21 +486,25 @@ void Renderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha
     }
 }
 
-// A soft halo: the object's drawing is set aside as a group, its alpha stamped in the glow colour around
-// two rings of offsets, and the drawing painted over it.
-void Renderer::drawGlowing(const DisplayObject& o, const Matrix& m, double alpha) {
+Rect Renderer::glowArea(const DisplayObject& o, const Matrix& m) {
     double reach = 0;
     for (const GlowFilter& g : o.filters)
         reach = std::fmax(reach, std::fmax(g.blurX, g.blurY));
+    // The group only needs the object's area and its halo (captions hang below the box).
+    const Rect area = m.apply(o.getBounds(&o));
+    if (area.empty()) return {};
+    return {std::floor(area.x - reach) - 2, std::floor(area.y - reach) - 2,
+            std::ceil(area.width + 2 * reach) + 5, std::ceil(area.height + 2 * reach) + 5 + kCaptionRoom};
+}
+
+// A soft halo: the object's drawing is set aside as a group, its alpha stamped in the glow colour around
+// two rings of offsets, and the drawing painted over it.
+void Renderer::drawGlowing(const DisplayObject& o, const Matrix& m, double alpha) {
     DrawOp open;
     open.kind = DrawOp::Kind::GlowBegin;
     open.filters = o.filters;
     open.alpha = alpha;
-    // The group only needs the object's area and its halo (captions hang below the box).
-    if (Rect area = m.apply(o.getBounds(&o)); !area.empty())
-        open.rect = {std::floor(area.x - reach) - 2, std::floor(area.y - reach) - 2,
-                     std::ceil(area.width + 2 * reach) + 5,
-                     std::ceil(area.height + 2 * reach) + 5 + kCaptionRoom};
+    open.rect = glowArea(o, m);
     open.bounds = open.rect.empty() ? Rect{0, 0, double(width()), double(height())} : open.rect;
     ops_->push_back(std::move(open));
     drawClipped(o, m, 1);

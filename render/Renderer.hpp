@@ -71,6 +71,10 @@ public:
 
     // Where the clip's caption lands on the stage at scale 1, as drawn; empty when it draws none.
     static Rect captionBounds(const MovieClip& clip);
+    // The area a glowing object draws in, drawn by `m` (its halo and its captions included only as far as
+    // this reaches: a caption wider than the object's bounds is cut at their sides); empty for an object
+    // with no bounds.
+    static Rect glowArea(const DisplayObject& o, const Matrix& m);
     // The caption with its placeholders filled, in `scratch` where it has any.
     static std::string_view captionText(const MovieClip& clip, const std::string& caption,
                                         std::string& scratch);

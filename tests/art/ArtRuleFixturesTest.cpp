@@ -46,7 +46,15 @@ const char* kShared = R"(
   "shelf": {"look": {"emoji": "📚", "box": [120, 100]}, "children": [["word", "booksWord", 0, 30]]},
   "shirt": {"look": {"emoji": "👕", "box": [80, 80]}},
   "dressedAtTheFace": {"look": {"emoji": "👧", "box": [100, 100]}, "children": [["shirt", "shirt", 0, 66.24]]},
-  "dressedBelowTheFace": {"look": {"emoji": "👧", "box": [100, 100]}, "children": [["shirt", "shirt", 0, 80]]}
+  "dressedBelowTheFace": {"look": {"emoji": "👧", "box": [100, 100]}, "children": [["shirt", "shirt", 0, 80]]},
+  "purpleCalledPink": {"look": {"emoji": "🟪", "box": [56, 56], "caption": "pink"}},
+  "purpleCalledPurple": {"look": {"emoji": "🟪", "box": [56, 56], "caption": "purple"}},
+  "pinkTile": {"look": {"shape": "roundRect", "fill": "#f062c8", "box": [46, 46], "caption": "pink"}},
+  "pinkWord": {"look": {"caption": "pink", "box": [60, 1]}},
+  "lilacRow": {"look": {"shape": "roundRect", "fill": "#eedcf7", "box": [280, 44]},
+               "children": [["word", "pinkWord", -105, -13]]},
+  "narrowNappy": {"look": {"emoji": "🟪", "box": [60, 60], "caption": "purple nappy"}},
+  "wideNappy": {"look": {"emoji": "🟪", "box": [100, 60], "caption": "purple nappy"}}
 )";
 
 const PlayedFrame kFrame{1, true, "Fixture-scene", ""};
@@ -107,7 +115,8 @@ struct ScreenCase {
     const char* scene; // the scene's children
     std::vector<std::string> cast;
     Findings ScreenChecks::*finding;
-    const char* subject; // reported as "Fixture: subject"; empty: the scene keeps the rule
+    const char* subject;      // reported as "Fixture: subject"; empty: the scene keeps the rule
+    const char* glowing = ""; // a child set glowing, as a level sets the thing it asks for
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out) {
@@ -120,6 +129,12 @@ TEST_P(ScreenRule, IsReportedWhereASceneBreaksIt) {
     const ScreenCase& c = GetParam();
     const Scene scene(R"("scene": {"children": [)" + std::string(c.scene) + "]}");
     ASSERT_TRUE(scene.built());
+    if (*c.glowing) {
+        const rt::DisplayObject* glowing = scene.find(c.glowing);
+        ASSERT_TRUE(glowing) << c.glowing;
+        const_cast<rt::DisplayObject*>(glowing)->filters =
+            std::vector<rt::GlowFilter>{{{0, 255, 0, 255}, 1, 10, 10, 3}};
+    }
     const StageReading r = scene.read();
     FrameCast cast;
     cast.characters = castOf(scene, r, c.cast);
@@ -135,7 +150,8 @@ TEST_P(ScreenRule, IsReportedWhereASceneBreaksIt) {
 // A word placed by itself names the thing that holds it; a holder spread over a quarter of the stage is
 // a room, no thing of the word's. A cup's caption wholly on the plate it stands on reads as the plate's
 // name. A ball at x 429.4 lies over 60% of Nuvi's face at 400,240. A lid across a tulip's top hides it
-// from above its head to a third of the way down.
+// from above its head to a third of the way down. The square 🟪 and a lilac row are purple, whatever
+// their caption says. A glow draws a thing in its own bounds: a caption wider than its box is cut.
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ScreenRule,
     ::testing::Values(
@@ -186,7 +202,34 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(["tulip", "tulip", 400, 300], ["lid", "lid", 400, 325])",
                    {},
                    &ScreenChecks::cutGlyph,
-                   ""}),
+                   ""},
+        ScreenCase{"PurpleSquareCalledPink",
+                   R"(["bar", "purpleCalledPink", 400, 240])",
+                   {},
+                   &ScreenChecks::colour,
+                   "\"pink\" drawn purple"},
+        ScreenCase{"LilacRowCalledPink",
+                   R"(["row", "lilacRow", 400, 240])",
+                   {},
+                   &ScreenChecks::colour,
+                   "\"pink\" drawn purple"},
+        ScreenCase{"BarsCalledTheirColours",
+                   R"(["bar", "purpleCalledPurple", 300, 240], ["tile", "pinkTile", 500, 240])",
+                   {},
+                   &ScreenChecks::colour,
+                   ""},
+        ScreenCase{"GlowAroundANarrowBox",
+                   R"(["nappy", "narrowNappy", 400, 240])",
+                   {},
+                   &ScreenChecks::cut,
+                   "\"purple nappy\" cut",
+                   "nappy"},
+        ScreenCase{"GlowAroundABoxAsWideAsItsCaption",
+                   R"(["nappy", "wideNappy", 400, 240])",
+                   {},
+                   &ScreenChecks::cut,
+                   "",
+                   "nappy"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The bubble's tail and balloon.

@@ -1,11 +1,12 @@
-// Help that points where it means and things a child tells apart, in Cradlewee, Cradlewee1, CradleweeBaby2
-// and Kinmuddle: each of their levels played by its walkthrough, and at every frame on the way a table of
-// cases, each over the levels it names:
+// Help that points where it means and things a child tells apart, in Cradlewee, Cradlewee1, CradleweeBaby2,
+// Kinmuddle, Kinouting and Festoria: each of their levels played by its walkthrough, and at every frame on
+// the way a table of cases, each over the levels it names:
 // - what an open bubble shows is drawn on the stage as the bubble shows it, and by one kind of thing only;
 // - the hint finger lies on no face, on no other thing and across no open balloon;
-// - the heroine is drawn as herself; a carry is not asked for as a tap;
-// - captions name what their pictures show, stand inside the holder they belong to, and every thing on a
-//   shelf has one; a weight says its unit; nothing of a level lies against the host's buttons.
+// - the heroine is drawn as herself; a carry is not asked for as a tap; Rufo's teddy is drawn once;
+// - captions name what their pictures show, stand inside the holder they belong to, and every thing of a
+//   set (a shelf, a xylophone's rows) has one; a weight says its unit; nothing of a level lies against the
+//   host's buttons.
 // Each case must have met what it looks at, so that a case no frame reaches fails too.
 
 #include "Characters.hpp"
@@ -269,15 +270,47 @@ Verdict chairNoTable(const Now& now) {
     return v;
 }
 
-// Kinmuddle level 3's shelf: every thing on it says what it is.
-Verdict shelfCaptioned(const Now& now) {
-    static const std::set<std::string> shelf = {"Btoy1", "Btoy2",  "Btoy3",  "Btoy4", "Btoy5",
-                                                "Btoy6", "pencil", "mirror", "book",  "dustbin"};
+// Things a child tells apart by their words: every thing on Kinmuddle level 3's shelf and every row of
+// Kinouting level 2's xylophone says what it is, in its own caption or one drawn within it.
+Verdict setCaptioned(const Now& now) {
+    static const std::set<std::string> named = {
+        "Btoy1",  "Btoy2", "Btoy3",   "Btoy4",        "Btoy5",          "Btoy6",         "pencil",
+        "mirror", "book",  "dustbin", "xyloMc.redMc", "xyloMc.greenMc", "xyloMc.pinkMc", "xyloMc.blueMc"};
     Verdict v;
-    for (const Seen* s : now.props) {
-        if (!shelf.count(now.path(*s))) continue;
+    for (const Seen& s : now.stage.seen) {
+        if (s.kind != Seen::Kind::Picture || !s.box.intersects(kStage) || !named.count(now.path(s))) continue;
         v.met = true;
-        if (now.caption(*s).empty()) v.fault(now.path(*s) + " (" + s->text + ") has no caption");
+        if (std::none_of(now.stage.seen.begin(), now.stage.seen.end(), [&](const Seen& c) {
+                return c.kind == Seen::Kind::Caption && cwtest::within(c.object, s.object);
+            }))
+            v.fault(now.path(s) + " (" + (s.text.empty() ? std::string("a shape") : s.text) +
+                    ") has no caption");
+    }
+    return v;
+}
+
+// One of the cast draws each of `things` it has once: a second teddy floating over Rufo's head is another
+// teddy, not the one he plays with. What a character drawn within another has is that one's.
+Verdict drawnOnce(const Now& now, const std::set<std::string>& things) {
+    Verdict v;
+    for (const cwtest::Character& c : now.characters) {
+        std::map<std::string, std::vector<std::string>> drawnAt; // thing -> the pictures that draw it
+        for (const Seen& s : now.stage.seen) {
+            if (s.kind != Seen::Kind::Picture || s.text.empty() || !s.box.intersects(kStage) ||
+                !cwtest::within(s.object, c.clip) ||
+                std::any_of(now.characters.begin(), now.characters.end(), [&](const cwtest::Character& d) {
+                    return d.clip != c.clip && cwtest::within(d.clip, c.clip) &&
+                           cwtest::within(s.object, d.clip);
+                }))
+                continue;
+            std::set<std::string> own;
+            for (const std::string& g : glyphs(s.text))
+                if (things.count(g) && own.insert(g).second)
+                    drawnAt[g].push_back(now.path(s) + " at " + at(s.box));
+        }
+        v.met = v.met || !drawnAt.empty();
+        for (const auto& [g, where] : drawnAt)
+            if (where.size() > 1) v.fault(c.name + " draws " + g + " twice: " + where[0] + ", " + where[1]);
     }
     return v;
 }
@@ -410,17 +443,22 @@ struct Case {
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"the bubble's things are drawn as it shows them",
-         {"Kinmuddle-level2", "Cradlewee1-level1", "CradleweeBaby2-level4"},
+         {"Kinmuddle-level2", "Cradlewee1-level1", "CradleweeBaby2-level4", "Kinouting-level2"},
          bubbleThingsDrawn},
         {"the bubble's thing is told apart from its look-alikes", {"Cradlewee1-level3"}, bubbleThingsTold},
         {"the finger lies on no face", {"Cradlewee"}, fingerOffFaces},
         {"the finger covers no thing", {"Kinmuddle-level1", "CradleweeBaby2-level4"}, fingerOffThings},
         {"the finger points at a thing to take", {"CradleweeBaby2-level4"}, fingerAtDrawnThing},
         {"the finger lies clear of the balloons", {"CradleweeBaby2-level2"}, fingerOffBalloons},
-        {"a carry is not asked for as a tap", {"CradleweeBaby2-level1"}, carryNotTap},
+        {"a carry is not asked for as a tap",
+         {"CradleweeBaby2-level1", "CradleweeBaby2-level3"},
+         carryNotTap},
         {"the heroine is drawn as herself", {"Cradlewee"}, heroineHerself},
         {"a chair is not called a table", {"Kinmuddle-level1"}, chairNoTable},
-        {"every thing on the shelf is captioned", {"Kinmuddle-level3"}, shelfCaptioned},
+        {"every thing of a set is captioned", {"Kinmuddle-level3", "Kinouting-level2"}, setCaptioned},
+        {"Rufo plays with one teddy",
+         {"Festoria-level2"},
+         [](const Now& now) { return drawnOnce(now, {"🧸"}); }},
         {"a weight says its unit", {"Cradlewee1-level4"}, weightHasUnit},
         {"captions stand inside their holders", {"CradleweeBaby2-level2"}, captionsInHolders},
         {"nothing lies against the host's buttons",
@@ -489,7 +527,8 @@ TEST_P(ArtToldApart, HelpPointsWhereItMeansAndThingsAreToldApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, ArtToldApart,
-                         ::testing::Values("Cradlewee", "Cradlewee1", "CradleweeBaby2", "Kinmuddle"),
+                         ::testing::Values("Cradlewee", "Cradlewee1", "CradleweeBaby2", "Kinmuddle",
+                                           "Kinouting", "Festoria"),
                          [](const auto& info) { return info.param; });
 
 } // namespace

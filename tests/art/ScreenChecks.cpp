@@ -154,6 +154,7 @@ void ScreenChecks::report(const std::string& run) const {
         {&ScreenChecks::orphan, "captions of things not drawn"},
         {&ScreenChecks::thingOnFace, "things drawn over a character's face"},
         {&ScreenChecks::cutGlyph, "glyphs cut by the stage's edge or at their top by a shape"},
+        {&ScreenChecks::colour, "captions that name another colour than their thing's"},
     };
     for (const auto& [findings, what] : kinds)
         (this->*findings).report(what, run);
@@ -193,10 +194,11 @@ void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const Fram
             words.add(f, '"' + s.text + '"', why + " (" + s.where + ")");
         if (s.clipped)
             cut.add(f, '"' + s.text + "\" cut",
-                    "by its box or a clip rectangle at " + at(s.box) + " (" + s.where + ")");
+                    "by its box, a clip rectangle or a glow at " + at(s.box) + " (" + s.where + ")");
         if (!cwtest::wholeOnStage(s.box))
             cut.add(f, '"' + s.text + "\" off the stage", at(s.box) + " (" + s.where + ")");
         if (s.kind == Seen::Kind::Caption) {
+            captionNamesItsColour(f, r, s);
             showsThrough(f, r, s);
             crowdedCaption(f, r, s);
             coveredCaption(f, r, s);
@@ -397,6 +399,43 @@ void ScreenChecks::captionInItsColumn(const PlayedFrame& f, const StageReading& 
                            (on >= kOnThing ? "on " : "right under ") + o.text + " drawn at " + at(ink) +
                            " (" + o.where + "), not only under its own thing at " + at(own));
     }
+}
+
+// A caption that names a colour names its thing's: a square, a disc or a tile of another colour captioned
+// "pink" teaches a child the wrong word and sends her to the wrong row. Its thing is its own picture or,
+// for a word placed by itself, its holder's; a thing of many colours or of a glyph's own (a dress, a
+// bowl) is not judged.
+void ScreenChecks::captionNamesItsColour(const PlayedFrame& f, const StageReading& r, const Seen& c) {
+    static const std::regex named("\\b(red|orange|yellow|green|blue|purple|lilac|violet|pink|brown|black|"
+                                  "white|grey|gray)\\b",
+                                  std::regex::icase);
+    std::smatch m;
+    if (!std::regex_search(c.text, m, named)) return;
+    const Seen* own = nullptr;
+    for (const rt::DisplayObject* o = c.object; o && !own; o = o->parent())
+        for (const Seen& s : r.seen)
+            if (s.kind == Seen::Kind::Picture && s.object == o) own = &s;
+    if (!own) return;
+    rt::Color drawn = own->fill;
+    if (!own->text.empty()) {
+        drawn = {0, 0, 0, 0};
+        for (const std::string& g : emojiOf(plain(own->text))) {
+            const rt::Color p = patchColour(g);
+            if (p.a == 0 || (drawn.a > 0 && !(p == drawn))) return;
+            drawn = p;
+        }
+    }
+    if (drawn.a == 0) return;
+    std::string word = m[1].str();
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    if (word == "lilac" || word == "violet") word = "purple";
+    if (word == "gray") word = "grey";
+    const std::vector<std::string> words = colourWords(drawn);
+    if (std::find(words.begin(), words.end(), word) == words.end())
+        colour.add(
+            f, '"' + c.text + "\" drawn " + (words.empty() ? std::string("another colour") : words.front()),
+            (own->text.empty() ? std::string("a shape") : own->text) + " at " + at(own->box) + " (" +
+                own->where + "), the caption at " + at(c.box));
 }
 
 // An open bubble on a button hides the button or the wish, whichever lies under: a level's bubble

@@ -3,7 +3,8 @@
 // inside its box, every caption and text is in plain words, no text is cut by its box, a clip rectangle
 // or the stage, no caption reads through a card laid over it or lies on another caption or a bubble, and
 // no bubble lies on a button or under one. Each caption lies on no button and no character's face, stands
-// in its own thing's column rather than another's, and names something drawn. No thing is drawn over a
+// in its own thing's column rather than another's, names something drawn, and names its colour where it
+// names one. No thing is drawn over a
 // character's face but its own parts, no clothes are worn over it, and no glyph is cut by the stage's
 // edge or at its top by an opaque shape drawn over it. They judge a stage as read, so that a walkthrough's
 // frames and a small scene built by a test are judged alike.
@@ -45,7 +46,7 @@ FrameCast castOfRunningLevel(const StageReading& r);
 
 struct ScreenChecks {
     Findings words, buttons, cut, through, crowded, covered, hidden, onButton, onFace, column, orphan,
-        thingOnFace, cutGlyph;
+        thingOnFace, cutGlyph, colour;
 
     void frame(const PlayedFrame& f, const StageReading& r, const FrameCast& cast);
     void report(const std::string& run) const; // a test failure per kind of finding
@@ -59,6 +60,7 @@ private:
     void captionOnButtonOrFace(const PlayedFrame& f, const StageReading& r, const Seen& c,
                                const std::vector<Character>& characters);
     void captionInItsColumn(const PlayedFrame& f, const StageReading& r, const Seen& c);
+    void captionNamesItsColour(const PlayedFrame& f, const StageReading& r, const Seen& c);
     void bubbleOnButton(const PlayedFrame& f, const StageReading& r, const Button& b);
     void showsThrough(const PlayedFrame& f, const StageReading& r, const Seen& c);
     void crowdedCaption(const PlayedFrame& f, const StageReading& r, const Seen& c);

@@ -48,6 +48,17 @@ bool textCut(const rt::TextField& t) {
     return known[key] = cut;
 }
 
+// Whether a glowing object at or above `o` cuts `box` off: its drawing is set aside in an area of its own
+// bounds, and what lies past that area is not drawn.
+bool cutByGlow(const rt::DisplayObject& o, const rt::Rect& box) {
+    for (const rt::DisplayObject* up = &o; up; up = up->parent()) {
+        if (up->filters.empty()) continue;
+        const rt::Rect area = rt::Renderer::glowArea(*up, up->concatenatedMatrix());
+        if (!area.empty() && box.intersected(area) != box) return true;
+    }
+    return false;
+}
+
 bool hasTail(const rt::MovieClip& c) {
     const rt::Look* look = c.look();
     return look && look->tail.has_value();
@@ -126,7 +137,7 @@ struct Walker {
                            &o,
                            inBubble};
                     s.dragged = inDrag;
-                    s.clipped = cutBy(cap);
+                    s.clipped = cutBy(cap) || cutByGlow(o, cap);
                     out.seen.push_back(s);
                 }
             }

@@ -510,8 +510,9 @@ def level2():
                 s[sym] = {"frames": frames, "look": look(emoji, caption, (60, 60)), "mouseChildren": False,
                           "actions": {"1": "stop"}}
             else:
+                # as wide as its caption: a glowing item's halo is drawn within its box and so its caption
                 sym = "babyTray_" + name
-                s[sym] = item(emoji, caption, (60, 60))
+                s[sym] = item(emoji, caption, (100, 60))
             tray["children"].append({"name": name, "symbol": sym, "at": frame, "x": 0, "y": -80 + i * 80})
     s["babyTray"] = tray
     s["Mc_Bowlwithbatter2fgfg_694"] = {"look": look("🥣", "bowl", (60, 60)),
@@ -556,7 +557,8 @@ def level2():
                           "children": [{"name": "", "symbol": "flypig_762", "at": 2, "x": 0, "y": 0}]}
     s["flypig_762"] = {"frames": 40, "look": look("🪽", "", (30, 30)), "mouseEnabled": False}
     s["babyMilk"] = item("🍼", "milk")
-    s["babyBowlStage"] = {"frames": 2, "look": look("🥣", "", (40, 40)), "frameLooks": {"2": "💧"},
+    # the bowl stays where it stood once the cotton is dipped in it
+    s["babyBowlStage"] = {"frames": 2, "look": look("🥣", "", (40, 40)),
                           "actions": {"1": "stop"}, "mouseEnabled": False}
     for name in ("n1", "n2", "n3"):
         s["babyNappyStage_" + name] = item({"n1": "🟦", "n2": "🟩", "n3": "🟪"}[name],
@@ -728,7 +730,8 @@ def level3():
                      "h_wrong2", "h_pickball", "h_wball", "h_gift", "h_cribtoy", "h_sit", "h_bed", "h_spillow",
                      "h_pillow", "h_candy", "h_pipe", "h_toy", "h_rufo", "h_toyclick"],
                     {"h_cribtoy": "🎠", "h_nuvibasketball": "👧🏀", "h_nuvipaint": "👧🎨", "h_sit": "👧🪑",
-                     "h_spillow": drawn("pillow"), "h_rufo": ("👶", "Rufo to the baby gym")}))
+                     "h_spillow": drawn("pillow"), "h_rufo": ("👶", "Rufo to the baby gym"),
+                     "h_nuvi2": ("🙌👧", "carry Nuvi")}))
     s.update(hint_hand("babyHand3", {"hand_toypick": (380, 420), "hand_cribtoy": (720, 130),
                                      "hand_bedtoy": (650, 270), "hand_paintdrop": (110, 372),
                                      "hand_basketballdrop": (250, 372), "hand_center": (400, 372),

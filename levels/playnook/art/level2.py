@@ -63,10 +63,11 @@ def add_rufo(lib):
                                  ("rufonormal1no_446", 21, None), ("rufolookingatshoes_449", 23, None),
                                  ("rufokiss_451", 26, None)):
         action(lib, name, frames, labels=labels)
-    lib.add("L2_part", labels=["plain", "dress1", "dress2"], look=look("▫️", (20, 20)),
+    # What Rufo has on, under his picture: nothing drawn until he is dressed (no marks under his chin).
+    lib.add("L2_part", labels=["plain", "dress1", "dress2"], look=look("", (20, 20)),
             frameLooks={"2": {"emoji": "👕"}, "3": {"emoji": "👚"}}, actions={"1": "stop", "2": "stop", "3": "stop"},
             mouseEnabled=False)
-    lib.add("L2_foot", labels=["bare", "socks", "shoes"], look=look("🦶", (20, 20)),
+    lib.add("L2_foot", labels=["bare", "socks", "shoes"], look=look("", (20, 20)),
             frameLooks={"2": {"emoji": "🧦"}, "3": {"emoji": "👟"}}, actions={"1": "stop", "2": "stop", "3": "stop"},
             mouseEnabled=False)
     parts = [child(name, "L2_part", -48 + 20 * i, 40) for i, name in enumerate(["body", "arm1", "arm2", "pant"])]
