@@ -922,7 +922,7 @@ def level4():
                      # level 5 shows its wishes in the same bubble
                      "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
                      "h_pillow", "h_toy", "h_rufo", "h_close", "h_mobile1"],
-                    {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": ("👧➡️", "Nuvi to Granny"), "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
+                    {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": ("👧➡️", "Nuvi to Granny"), "h_lampsec": "👧💡", "h_moonlamp1": ("🌙📦", "the lamp box"), "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
                      "h_close": "👋🪟", "h_crib": ("👧➡️", "Nuvi to the crib"),
                      "h_sheet1": drawn("sheet"), "h_sheet2": drawn("sheet"), "h_sheet3": drawn("sheet"),
                      "h_sheet4": drawn("sheet"), "h_pillow": drawn("pillow"), "h_rufo": ("👶🛏️", "Rufo to the crib"),
