@@ -125,6 +125,19 @@ std::string listed(const std::map<std::string, std::string>& found) {
     return s;
 }
 
+// The screen checks on the scene as read, as on a walkthrough's frame: `finding` holds `subject` (reported
+// as "Fixture: subject"), or nothing where the subject is empty and the scene keeps the rule.
+void expectFound(const StageReading& r, const FrameCast& cast, Findings ScreenChecks::*finding,
+                 const char* subject) {
+    ScreenChecks checks;
+    checks.frame(kFrame, r, cast);
+    const auto& found = (checks.*finding).found();
+    if (!*subject)
+        EXPECT_TRUE(found.empty()) << listed(found);
+    else
+        EXPECT_TRUE(found.count(std::string("Fixture: ") + subject)) << "found:" << listed(found);
+}
+
 // ---- What a frame shows: captions, faces and glyphs.
 
 struct ScreenCase {
@@ -148,13 +161,7 @@ TEST_P(ScreenRule, IsReportedWhereASceneBreaksIt) {
     const StageReading r = scene.read();
     FrameCast cast;
     cast.characters = castOf(scene, r, c.cast);
-    ScreenChecks checks;
-    checks.frame(kFrame, r, cast);
-    const auto& found = (checks.*c.finding).found();
-    if (!*c.subject)
-        EXPECT_TRUE(found.empty()) << listed(found);
-    else
-        EXPECT_TRUE(found.count(std::string("Fixture: ") + c.subject)) << "found:" << listed(found);
+    expectFound(r, cast, c.finding, c.subject);
 }
 
 // A word placed by itself names the thing that holds it; a holder spread over a quarter of the stage is
@@ -396,13 +403,7 @@ TEST_P(WishRule, IsReportedWhereASceneBreaksIt) {
     cast.level = &scene.clip();
     cast.wishes = {{"H", "wish", scene.find("bubble"), {scene.find(c.server)}, {}}};
     ASSERT_TRUE(cast.wishes.front().servers.front());
-    ScreenChecks checks;
-    checks.frame(kFrame, r, cast);
-    const auto& found = (checks.*c.finding).found();
-    if (!*c.subject)
-        EXPECT_TRUE(found.empty()) << listed(found);
-    else
-        EXPECT_TRUE(found.count(std::string("Fixture: ") + c.subject)) << "found:" << listed(found);
+    expectFound(r, cast, c.finding, c.subject);
 }
 
 const char* kDresses = R"(["pink", "pinkDress", 300, 320], ["blue", "blueDress", 500, 320])";
