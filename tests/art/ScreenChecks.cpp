@@ -208,8 +208,17 @@ FrameCast castOfRunningLevel(const StageReading& r) {
 // (tests/art/WishPictures.hpp).
 void ScreenChecks::wishPictures(const PlayedFrame& f, const StageReading& r, const FrameCast& cast) {
     const std::string level = f.screen.substr(0, f.screen.find('-', f.screen.find('-') + 1));
-    for (const rt::DisplayObject* b : cast.bubbles)
-        if (const auto fault = wordsWithoutPicture(r, *b); fault && !leftToMend(level, b->name + " words"))
+    // The askers' bubbles and any other balloon drawn (a bubble a level plays by itself for someone who
+    // is no asker): the look with the tail, or the clip holding it.
+    std::set<const rt::DisplayObject*> bubbles(cast.bubbles.begin(), cast.bubbles.end());
+    for (const Seen& s : r.seen)
+        if (s.balloon && !withinAny(s.object, cast.bubbles)) {
+            const auto* k = s.object->asContainer();
+            bubbles.insert(k && !k->children().empty() ? s.object : s.object->parent());
+        }
+    for (const rt::DisplayObject* b : bubbles)
+        if (const auto fault = b ? wordsWithoutPicture(r, *b) : std::nullopt;
+            fault && !leftToMend(level, b->name + " words"))
             unpictured.add(f, b->name + fault->subject, fault->why);
     if (!cast.level) return;
     std::vector<const rt::DisplayObject*> skip = cast.bubbles;

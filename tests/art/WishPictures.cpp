@@ -136,6 +136,12 @@ bool leftToMend(const std::string& level, const std::string& what) {
         {"Playnook-level3", "chint h_carpet"},    {"Playnook-level3", "chint h_door"},
         {"Playnook-level4", "ehint h_pickkids"},  {"Playnook-level4", "hint h_askdance"},
         {"Playnook-level5", "chint h_asknuvi"},   {"Playnook-level5", "hint h_asktoans"},
+        {"Cradlewee-level1", "hintB1 words"},     {"Cradlewee-level1", "hintB2 words"},
+        {"Cradlewee-level1", "hintB21 words"},    {"Cradlewee-level1", "hintD words"},
+        {"Cradlewee-level1", "hintG words"},      {"Kinmuddle-level2", "hintH words"},
+        {"Kinmuddle-level2", "hintN words"},      {"Kinmuddle-level3", "hintH words"},
+        {"Kinmuddle-level3", "hintN words"},      {"Kinmuddle-level4", "hintH words"},
+        {"Kinmuddle-level4", "hintN words"},
     };
     return left.count({level, what}) > 0;
 }
