@@ -399,8 +399,7 @@ TEST_P(WishRule, IsReportedWhereASceneBreaksIt) {
     ASSERT_TRUE(scene.built());
     const StageReading r = scene.read();
     FrameCast cast;
-    cast.bubbles = {scene.find("bubble")};
-    cast.level = &scene.clip();
+    cast.level = &scene.clip(); // the bubble is found by its balloon
     cast.wishes = {{"H", "wish", scene.find("bubble"), {scene.find(c.server)}, {}}};
     ASSERT_TRUE(cast.wishes.front().servers.front());
     expectFound(r, cast, c.finding, c.subject);

@@ -55,10 +55,15 @@ void addWords(Drawing& d, const std::string& caption) {
     }
 }
 
-// How well a thing matches a bubble: what both draw, and what only one of them does.
+// How well a thing matches a bubble: the glyphs and colours both draw, those only one of them does, and
+// then the words both say (a child looks at the pictures first).
 struct Match {
-    int shared = 0, apart = 0;
-    bool beats(const Match& o) const { return shared > o.shared || (shared == o.shared && apart < o.apart); }
+    int shared = 0, apart = 0, words = 0;
+    bool beats(const Match& o) const {
+        if (shared != o.shared) return shared > o.shared;
+        if (apart != o.apart) return apart < o.apart;
+        return words > o.words;
+    }
 };
 
 Match compare(const Drawing& bubble, const Drawing& thing) {
@@ -75,7 +80,7 @@ Match compare(const Drawing& bubble, const Drawing& thing) {
     for (rt::Color c : thing.colours)
         if (!matched(c, bubble.colours)) ++m.apart;
     for (const std::string& w : bubble.words)
-        if (thing.words.count(w)) ++m.shared;
+        if (thing.words.count(w)) ++m.words;
     return m;
 }
 
@@ -109,39 +114,49 @@ rt::Rect boxOf(const rt::DisplayObject* o) {
 
 bool leftToMend(const std::string& level, const std::string& what) {
     static const std::set<std::pair<std::string, std::string>> left = {
-        {"Cookaroo-level2", "H OnButtnWants"},    {"Cookaroo-level2", "H lowButtnWants"},
-        {"Cookaroo-level2", "H offButtnWants"},   {"Cookaroo-level2", "H wantBackSidePlace"},
-        {"Cookaroo-level2", "H wantSpoon"},       {"Cradlewee-level1", "H baby1"},
-        {"Cradlewee-level1", "H baby2"},          {"Cradlewee-level1", "H baby4"},
-        {"Cradlewee-level2", "H small_bumper1"},  {"Cradlewee-level3", "hintM words"},
-        {"CradleweeBaby2-level3", "H h_rufo"},    {"CradleweeBaby2-level4", "G h_wallpaper1"},
-        {"CradleweeBaby2-level4", "H h_bed"},     {"CradleweeBaby2-level5", "H h_rufo"},
-        {"CradleweeBaby2-level5", "H h_welove"},  {"Festoria-level2", "H fr_openCupboard"},
-        {"Festoria-level2", "H fr_shampoo"},      {"Festoria-level3", "H fr_earRing1"},
-        {"Festoria-level3", "H fr_earRing2"},     {"Festoria-level4", "H fr_curtain"},
-        {"Festoria-level4", "Kayla fr_bomb"},     {"Festoria-level4", "Kayla fr_chair"},
-        {"Festoria-level4", "Mia fr_balloon1"},   {"Festoria-level4", "Mia fr_balloon2"},
-        {"Festoria-level4", "Mia fr_keepChair1"}, {"Festoria-level4", "Mia fr_keepChair2"},
-        {"Kinfold-level1", "M giveRufo"},         {"Kinfold-level2", "H giveMilk"},
-        {"Kinfold-level2", "H wantBellToy"},      {"Kinfold-level3", "H wantRing2"},
-        {"Kinfold-level4", "B wantDog"},          {"Kinmuddle-level1", "H h_table1"},
-        {"Kinmuddle-level1", "hintH words"},      {"Kinmuddle-level1", "hintN words"},
-        {"Kinmuddle-level3", "H h1_DBtoy1"},      {"Kinmuddle-level3", "H h1_DBtoy3"},
-        {"Kinmuddle-level3", "H h1_DBtoy5"},      {"Kinmuddle-level3", "H h1_DBtoy6"},
-        {"Kinmuddle-level3", "H h_DBtoy1"},       {"Kinmuddle-level3", "H h_DBtoy2"},
-        {"Kinmuddle-level3", "H h_DBtoy3"},       {"Kinmuddle-level3", "H h_DBtoy4"},
-        {"Kinmuddle-level3", "H h_DBtoy5"},       {"Kinmuddle-level3", "H h_DBtoy6"},
-        {"Kinmuddle-level3", "H h_Dpaper"},       {"Kinouting-level1", "M wantNuvi"},
-        {"Playnook-level1", "hint h_askzoom"},    {"Playnook-level2", "hint h_dirtynappy"},
-        {"Playnook-level3", "chint h_carpet"},    {"Playnook-level3", "chint h_door"},
-        {"Playnook-level4", "ehint h_pickkids"},  {"Playnook-level4", "hint h_askdance"},
-        {"Playnook-level5", "chint h_asknuvi"},   {"Playnook-level5", "hint h_asktoans"},
-        {"Cradlewee-level1", "hintB1 words"},     {"Cradlewee-level1", "hintB2 words"},
-        {"Cradlewee-level1", "hintB21 words"},    {"Cradlewee-level1", "hintD words"},
-        {"Cradlewee-level1", "hintG words"},      {"Kinmuddle-level2", "hintH words"},
-        {"Kinmuddle-level2", "hintN words"},      {"Kinmuddle-level3", "hintH words"},
-        {"Kinmuddle-level3", "hintN words"},      {"Kinmuddle-level4", "hintH words"},
-        {"Kinmuddle-level4", "hintN words"},
+        {"Cookaroo-level2", "H OnButtnWants"},
+        {"Cookaroo-level2", "H lowButtnWants"},
+        {"Cookaroo-level2", "H offButtnWants"},
+        {"Cookaroo-level2", "H wantSpoon"},
+        {"Cradlewee-level1", "H baby2"},
+        {"Cradlewee-level1", "H baby4"},
+        {"Cradlewee-level1", "hintB2 words"},
+        {"Cradlewee-level1", "hintB21 words"},
+        {"Cradlewee-level2", "H small_bumper1"},
+        {"Cradlewee-level3", "hintM words"},
+        {"CradleweeBaby2-level4", "G h_wallpaper1"},
+        {"CradleweeBaby2-level4", "H h_bed"},
+        {"Festoria-level2", "H fr_openCupboard"},
+        {"Festoria-level2", "H fr_shampoo"},
+        {"Festoria-level3", "H fr_earRing1"},
+        {"Festoria-level4", "H fr_curtain"},
+        {"Festoria-level4", "Kayla fr_bomb"},
+        {"Festoria-level4", "Kayla fr_chair"},
+        {"Festoria-level4", "Mia fr_balloon1"},
+        {"Festoria-level4", "Mia fr_balloon2"},
+        {"Festoria-level4", "Mia fr_keepChair1"},
+        {"Festoria-level4", "Mia fr_keepChair2"},
+        {"Kinfold-level3", "H wantRing2"},
+        {"Kinfold-level4", "B wantDog"},
+        {"Kinmuddle-level1", "hintH words"},
+        {"Kinmuddle-level1", "hintN words"},
+        {"Kinmuddle-level3", "H h1_DBtoy1"},
+        {"Kinmuddle-level3", "H h1_DBtoy3"},
+        {"Kinmuddle-level3", "H h1_DBtoy5"},
+        {"Kinmuddle-level3", "H h1_DBtoy6"},
+        {"Kinmuddle-level3", "H h_DBtoy1"},
+        {"Kinmuddle-level3", "H h_DBtoy2"},
+        {"Kinmuddle-level3", "H h_DBtoy3"},
+        {"Kinmuddle-level3", "H h_DBtoy4"},
+        {"Kinmuddle-level3", "H h_DBtoy5"},
+        {"Kinmuddle-level3", "H h_DBtoy6"},
+        {"Kinmuddle-level3", "H h_Dpaper"},
+        {"Kinouting-level1", "M wantNuvi"},
+        {"Playnook-level3", "chint h_door"},
+        {"Playnook-level4", "ehint h_pickkids"},
+        {"Playnook-level4", "hint h_askdance"},
+        {"Playnook-level5", "chint h_asknuvi"},
+        {"Playnook-level5", "hint h_asktoans"},
     };
     return left.count({level, what}) > 0;
 }
@@ -188,7 +203,7 @@ std::optional<std::vector<WishFault>> wantedToldApart(const StageReading& stage,
     std::map<const rt::DisplayObject*, Drawing> things;
     for (const Seen& s : stage.seen) {
         if (s.kind == Seen::Kind::Text || !within(s.object, &level) || s.object == &level || s.bubble ||
-            !inSight(s, stage))
+            within(s.object, open.bubble) || !inSight(s, stage))
             continue;
         const bool serving = withinAny(s.object, open.servers);
         if (withinAny(s.object, skip) && !serving) continue;
@@ -222,19 +237,21 @@ std::optional<std::vector<WishFault>> wantedToldApart(const StageReading& stage,
         }
         return out;
     };
-    const std::vector<const rt::DisplayObject*> servers = drawn(open.servers);
-    // A carry's bubble may show the place too: what serves is the thing with where it goes.
+    const std::vector<const rt::DisplayObject*> servers = drawn(open.servers), places = drawn(open.places);
+    // A carry's bubble may show the place too: what serves is the thing with where it goes, and the place
+    // is no look-alike of the thing.
     Drawing place;
-    for (const rt::DisplayObject* o : drawn(open.places))
+    for (const rt::DisplayObject* o : places)
         for (const std::string& g : things[o].glyphs)
             place.glyphs.insert(g);
     if (servers.empty()) return std::nullopt;
     const auto related = [&](const rt::DisplayObject* o) {
-        return std::any_of(servers.begin(), servers.end(),
-                           [&](const rt::DisplayObject* s) { return within(o, s) || within(s, o); });
+        const auto near = [&](const rt::DisplayObject* s) { return within(o, s) || within(s, o); };
+        return std::any_of(servers.begin(), servers.end(), near) ||
+               std::any_of(places.begin(), places.end(), near);
     };
     const rt::DisplayObject* best = nullptr;
-    Match bestMatch{-1, 0};
+    Match bestMatch{-1, 0, 0};
     for (const rt::DisplayObject* s : servers) {
         Drawing carried = things[s];
         for (const std::string& g : place.glyphs)
@@ -254,7 +271,7 @@ std::optional<std::vector<WishFault>> wantedToldApart(const StageReading& stage,
     for (const auto& [o, d] : things) {
         if (related(o) || d.glyphs.empty()) continue;
         const Match m = compare(asked, d);
-        if (!bestMatch.beats(m))
+        if (m.shared > 0 && !bestMatch.beats(m))
             faults.push_back({" alike " + d.shown, wish + ", which matches " + d.shown + " (" +
                                                        pathIn(*o, level) + ") as well as what serves it, " +
                                                        server});
