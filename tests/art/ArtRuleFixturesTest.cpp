@@ -411,14 +411,14 @@ const char* kLamps = R"(["lamp", "lamp", 300, 320], ["box", "lampBox", 500, 320]
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, WishRule,
     ::testing::Values(WishCase{"DressDrawnLikeTheOthers", "dressWish", kDresses, "pink",
-                               &ScreenChecks::lookAlike, "H \"wish\" alike 👗"},
+                               &ScreenChecks::lookAlike, "Fixture-scene H \"wish\" alike 👗"},
                       WishCase{"DressOnItsTilesColour", "pinkDressWish", kDresses, "pink",
                                &ScreenChecks::lookAlike, ""},
                       WishCase{"LampLikeTheOneServed", "lampWish", kLamps, "box", &ScreenChecks::lookAlike,
-                               "H \"wish\" alike 🌙"},
+                               "Fixture-scene H \"wish\" alike 🌙"},
                       WishCase{"LampInItsBox", "lampBoxWish", kLamps, "box", &ScreenChecks::lookAlike, ""},
                       WishCase{"WordsOnly", "wordsWish", R"(["sponge", "sponge", 300, 320])", "sponge",
-                               &ScreenChecks::unpictured, "bubble words only"},
+                               &ScreenChecks::unpictured, "Fixture-scene bubble words only"},
                       WishCase{"WordsWithAPicture", "pictureWish", R"(["sponge", "sponge", 300, 320])",
                                "sponge", &ScreenChecks::unpictured, ""}),
     [](const auto& info) { return std::string(info.param.name); });

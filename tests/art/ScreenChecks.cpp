@@ -219,7 +219,7 @@ void ScreenChecks::wishPictures(const PlayedFrame& f, const StageReading& r, con
     for (const rt::DisplayObject* b : bubbles)
         if (const auto fault = b ? wordsWithoutPicture(r, *b) : std::nullopt;
             fault && !leftToMend(level, b->name + " words"))
-            unpictured.add(f, b->name + fault->subject, fault->why);
+            unpictured.add(f, level + " " + b->name + fault->subject, fault->why);
     if (!cast.level) return;
     std::vector<const rt::DisplayObject*> skip = cast.bubbles;
     skip.insert(skip.end(), cast.hands.begin(), cast.hands.end());
@@ -229,7 +229,7 @@ void ScreenChecks::wishPictures(const PlayedFrame& f, const StageReading& r, con
         ++wishesCompared;
         if (leftToMend(level, w.asker + " " + w.wish)) continue;
         for (const WishFault& fault : *faults)
-            lookAlike.add(f, w.asker + " \"" + w.wish + "\"" + fault.subject, fault.why);
+            lookAlike.add(f, level + " " + w.asker + " \"" + w.wish + "\"" + fault.subject, fault.why);
     }
 }
 
