@@ -108,6 +108,19 @@ std::string listed(const std::map<std::string, std::string>& found) {
     return s;
 }
 
+// The screen checks on the scene as read, as on a walkthrough's frame: `finding` holds `subject` (reported
+// as "Fixture: subject"), or nothing where the subject is empty and the scene keeps the rule.
+void expectFound(const StageReading& r, const FrameCast& cast, Findings ScreenChecks::*finding,
+                 const char* subject) {
+    ScreenChecks checks;
+    checks.frame(kFrame, r, cast);
+    const auto& found = (checks.*finding).found();
+    if (!*subject)
+        EXPECT_TRUE(found.empty()) << listed(found);
+    else
+        EXPECT_TRUE(found.count(std::string("Fixture: ") + subject)) << "found:" << listed(found);
+}
+
 // ---- What a frame shows: captions, faces and glyphs.
 
 struct ScreenCase {
@@ -138,13 +151,7 @@ TEST_P(ScreenRule, IsReportedWhereASceneBreaksIt) {
     const StageReading r = scene.read();
     FrameCast cast;
     cast.characters = castOf(scene, r, c.cast);
-    ScreenChecks checks;
-    checks.frame(kFrame, r, cast);
-    const auto& found = (checks.*c.finding).found();
-    if (!*c.subject)
-        EXPECT_TRUE(found.empty()) << listed(found);
-    else
-        EXPECT_TRUE(found.count(std::string("Fixture: ") + c.subject)) << "found:" << listed(found);
+    expectFound(r, cast, c.finding, c.subject);
 }
 
 // A word placed by itself names the thing that holds it; a holder spread over a quarter of the stage is
@@ -381,6 +388,72 @@ INSTANTIATE_TEST_SUITE_P(
         BlinkCase{"GreyEveryOtherFrameForSixFrames", blinkingFor(6), false, false},
         BlinkCase{"GreyEveryOtherFrameForSevenFrames", blinkingFor(7), false, true},
         BlinkCase{"TweenedAcross", R"("scene": {"children": [["bear", "bear", 100, 240]]})", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What an open bubble draws: a picture, and one that singles out what serves its wish.
+
+struct WishCase {
+    const char* name;
+    const char* wish;   // the symbol the bubble shows
+    const char* around; // the scene's children besides the bubble
+    const char* server; // the instance that serves the wish
+    Findings ScreenChecks::*finding;
+    const char* subject; // empty: the scene keeps the rule
+};
+
+void PrintTo(const WishCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// A dress on a pink tile and one on a blue, the moon lamp on the wall and one in its box, and the pictures
+// a bubble may show of them; the bubble is checked as a walkthrough's frame is, through the screen checks.
+const char* kWishShapes = R"(
+  "wishBalloon": {"look": {"shape": "roundRect", "fill": "#ffffff", "box": [150, 74], "tail": [0, 60]}},
+  "pinkDress": {"look": {"emoji": "👗", "shape": "roundRect", "fill": "#f090e0", "box": [64, 80], "caption": "pink"}},
+  "blueDress": {"look": {"emoji": "👗", "shape": "roundRect", "fill": "#bbdefb", "box": [64, 80], "caption": "blue"}},
+  "dressWish": {"look": {"emoji": "👗", "box": [40, 34]}},
+  "pinkDressWish": {"look": {"emoji": "👗", "shape": "roundRect", "fill": "#f090e0", "box": [34, 34]}},
+  "lamp": {"look": {"emoji": "🌙", "box": [60, 60], "caption": "moon lamp"}},
+  "lampBox": {"look": {"emoji": "🌙📦", "box": [80, 50], "caption": "lamp box"}},
+  "lampWish": {"look": {"emoji": "🌙", "box": [40, 34]}},
+  "lampBoxWish": {"look": {"emoji": "🌙📦", "box": [60, 34]}},
+  "wordsWish": {"look": {"box": [120, 20], "caption": "wash it off"}},
+  "pictureWish": {"look": {"emoji": "🧽", "box": [40, 34], "caption": "wash it off"}},
+  "sponge": {"look": {"emoji": "🧽", "box": [50, 50]}})";
+
+class WishRule : public ::testing::TestWithParam<WishCase> {};
+
+TEST_P(WishRule, IsReportedWhereASceneBreaksIt) {
+    const WishCase& c = GetParam();
+    const Scene scene(std::string(kWishShapes) +
+                      R"(, "bubble": {"children": [["balloon", "wishBalloon"], ["hint", ")" + c.wish +
+                      R"(", 0, -10]]}, "scene": {"children": [)" + c.around +
+                      R"(, ["bubble", "bubble", 400, 90]]})");
+    ASSERT_TRUE(scene.built());
+    const StageReading r = scene.read();
+    FrameCast cast;
+    cast.level = &scene.clip(); // the bubble is found by its balloon
+    cast.wishes = {{"H", "wish", scene.find("bubble"), {scene.find(c.server)}, {}}};
+    ASSERT_TRUE(cast.wishes.front().servers.front());
+    expectFound(r, cast, c.finding, c.subject);
+}
+
+const char* kDresses = R"(["pink", "pinkDress", 300, 320], ["blue", "blueDress", 500, 320])";
+const char* kLamps = R"(["lamp", "lamp", 300, 320], ["box", "lampBox", 500, 320])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, WishRule,
+    ::testing::Values(WishCase{"DressDrawnLikeTheOthers", "dressWish", kDresses, "pink",
+                               &ScreenChecks::lookAlike, "Fixture-scene H \"wish\" alike 👗"},
+                      WishCase{"DressOnItsTilesColour", "pinkDressWish", kDresses, "pink",
+                               &ScreenChecks::lookAlike, ""},
+                      WishCase{"LampLikeTheOneServed", "lampWish", kLamps, "box", &ScreenChecks::lookAlike,
+                               "Fixture-scene H \"wish\" alike 🌙"},
+                      WishCase{"LampInItsBox", "lampBoxWish", kLamps, "box", &ScreenChecks::lookAlike, ""},
+                      WishCase{"WordsOnly", "wordsWish", R"(["sponge", "sponge", 300, 320])", "sponge",
+                               &ScreenChecks::unpictured, "Fixture-scene bubble words only"},
+                      WishCase{"WordsWithAPicture", "pictureWish", R"(["sponge", "sponge", 300, 320])",
+                               "sponge", &ScreenChecks::unpictured, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

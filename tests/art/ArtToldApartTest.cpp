@@ -5,8 +5,8 @@
 // - the hint finger lies on no face, on no other thing and across no open balloon;
 // - the heroine is drawn as herself; a carry is not asked for as a tap; Rufo's teddy is drawn once;
 // - captions name what their pictures show, stand inside the holder they belong to, and every thing of a
-//   set (a shelf, a xylophone's rows) has one; a weight says its unit; nothing of a level lies against the
-//   host's buttons.
+//   set (a shelf, a xylophone's rows) has one; a weight has its unit beside it; the baby is drawn once;
+//   nothing of a level lies against the host's buttons.
 // Each case must have met what it looks at, so that a case no frame reaches fails too.
 
 #include "Characters.hpp"
@@ -315,15 +315,38 @@ Verdict drawnOnce(const Now& now, const std::set<std::string>& things) {
     return v;
 }
 
-// A weight read off the scales says its unit.
+// A weight read off the scales has its unit drawn right beside it, on its line: the number alone is the
+// display's, the unit the scales' own.
+constexpr double kUnitGap = 8; // px between the weight's box and its unit's
 Verdict weightHasUnit(const Now& now) {
-    static const std::regex weight("^\\s*[0-9]+\\.[0-9]+"), unit("kg");
+    static const std::regex weight("^\\s*[0-9]+\\.[0-9]+\\s*$");
     Verdict v;
     for (const Seen& s : now.stage.seen) {
         if (s.kind != Seen::Kind::Text || !std::regex_search(s.text, weight)) continue;
         v.met = true;
-        if (!std::regex_search(s.text, unit)) v.fault("the weight \"" + s.text + "\" says no unit");
+        const bool unit = std::any_of(now.stage.seen.begin(), now.stage.seen.end(), [&](const Seen& u) {
+            const double after = u.box.x - (s.box.x + s.box.width);
+            return u.kind != Seen::Kind::Picture && u.text == "kg" && after > -kUnitGap && after < kUnitGap &&
+                   std::fabs(u.box.y - s.box.y) < s.box.height / 2;
+        });
+        if (!unit) v.fault("the weight \"" + s.text + "\" at " + at(s.box) + " has no unit beside it");
     }
+    return v;
+}
+
+// The baby is drawn once: in his crib or in someone's arms, not in both.
+Verdict babyDrawnOnce(const Now& now) {
+    Verdict v;
+    std::vector<const Seen*> babies;
+    for (const Seen* s : now.props) {
+        const auto all = glyphs(s->text);
+        if (std::find(all.begin(), all.end(), "👶") != all.end()) babies.push_back(s);
+    }
+    v.met = !babies.empty();
+    if (babies.size() > 1)
+        v.fault("the baby is drawn as " + babies[0]->text + " (" + now.path(*babies[0]) + " at " +
+                at(inkOf(*babies[0])) + ") and as " + babies[1]->text + " (" + now.path(*babies[1]) + " at " +
+                at(inkOf(*babies[1])) + ")");
     return v;
 }
 
@@ -460,6 +483,7 @@ const std::vector<Case>& cases() {
          {"Festoria-level2"},
          [](const Now& now) { return drawnOnce(now, {"🧸"}); }},
         {"a weight says its unit", {"Cradlewee1-level4"}, weightHasUnit},
+        {"the baby is drawn once", {"Cradlewee1-level1"}, babyDrawnOnce},
         {"captions stand inside their holders", {"CradleweeBaby2-level2"}, captionsInHolders},
         {"nothing lies against the host's buttons",
          {"CradleweeBaby2-level3", "CradleweeBaby2-level4"},

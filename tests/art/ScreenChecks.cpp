@@ -3,6 +3,7 @@
 #include "Emoji.hpp"
 
 #include "app/autoplay/LevelView.hpp"
+#include "episode/LevelBase.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelKit.hpp"
 #include "runtime/MovieClip.hpp"
@@ -155,6 +156,8 @@ void ScreenChecks::report(const std::string& run) const {
         {&ScreenChecks::thingOnFace, "things drawn over a character's face"},
         {&ScreenChecks::cutGlyph, "glyphs cut by the stage's edge or at their top by a shape"},
         {&ScreenChecks::colour, "captions that name another colour than their thing's"},
+        {&ScreenChecks::unpictured, "bubbles with words and no picture"},
+        {&ScreenChecks::lookAlike, "bubbles whose picture does not single out what serves them"},
     };
     for (const auto& [findings, what] : kinds)
         (this->*findings).report(what, run);
@@ -175,7 +178,38 @@ FrameCast castOfRunningLevel(const StageReading& r) {
         if (h) cast.hands.push_back(h);
     for (const rt::DisplayObject* h : {cursor, static_cast<const rt::DisplayObject*>(kit.dragObject().get())})
         if (h) cast.followPointer.push_back(h);
+    cast.level = &kit.level();
+    cast.wishes = openWishesOf(kit);
     return cast;
+}
+
+// Every open bubble shows a picture, and the picture of an open wish singles out what serves it
+// (tests/art/WishPictures.hpp).
+void ScreenChecks::wishPictures(const PlayedFrame& f, const StageReading& r, const FrameCast& cast) {
+    const std::string level = f.screen.substr(0, f.screen.find('-', f.screen.find('-') + 1));
+    // The askers' bubbles and any other balloon drawn (a bubble a level plays by itself for someone who
+    // is no asker): the look with the tail, or the clip holding it.
+    std::set<const rt::DisplayObject*> bubbles(cast.bubbles.begin(), cast.bubbles.end());
+    for (const Seen& s : r.seen)
+        if (s.balloon && !withinAny(s.object, cast.bubbles)) {
+            const auto* k = s.object->asContainer();
+            bubbles.insert(k && !k->children().empty() ? s.object : s.object->parent());
+        }
+    for (const rt::DisplayObject* b : bubbles)
+        if (const auto fault = b ? wordsWithoutPicture(r, *b) : std::nullopt;
+            fault && !leftToMend(level, b->name + " words"))
+            unpictured.add(f, level + " " + b->name + fault->subject, fault->why);
+    if (!cast.level) return;
+    std::vector<const rt::DisplayObject*> skip = cast.bubbles;
+    skip.insert(skip.end(), cast.hands.begin(), cast.hands.end());
+    for (const OpenWish& w : cast.wishes) {
+        const auto faults = wantedToldApart(r, *cast.level, skip, w);
+        if (!faults) continue;
+        ++wishesCompared;
+        if (leftToMend(level, w.asker + " " + w.wish)) continue;
+        for (const WishFault& fault : *faults)
+            lookAlike.add(f, level + " " + w.asker + " \"" + w.wish + "\"" + fault.subject, fault.why);
+    }
 }
 
 void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const FrameCast& cast) {
@@ -185,6 +219,7 @@ void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const Fram
     std::vector<const rt::DisplayObject*> hands = bubbles;
     hands.insert(hands.end(), cast.hands.begin(), cast.hands.end());
     thingsOnFaces(f, r, characters, hands);
+    wishPictures(f, r, cast);
     for (const Seen& s : r.seen) {
         if (s.kind == Seen::Kind::Picture) {
             glyphCut(f, r, s, hands, characters);

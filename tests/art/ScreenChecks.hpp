@@ -12,6 +12,7 @@
 #include "Characters.hpp"
 #include "PlayedScreens.hpp"
 #include "StageReading.hpp"
+#include "WishPictures.hpp"
 
 #include <map>
 #include <string>
@@ -36,9 +37,12 @@ private:
 // Who is on the stage besides the things: the characters drawn, the askers' bubbles (a wish's words lie in
 // its balloon, checked with it) and the hands (the hand cursor, the hint hand, the copy carried), of which
 // the cursor and the copy carried follow the pointer: they come and go as fast as the player taps.
+// The level drawn and its open wishes with what serves each (tests/art/WishPictures.hpp).
 struct FrameCast {
     std::vector<Character> characters;
     std::vector<const rt::DisplayObject*> bubbles, hands, followPointer;
+    const rt::DisplayObject* level = nullptr;
+    std::vector<OpenWish> wishes;
 };
 
 // The cast of the level running now; none between levels and on the screens.
@@ -46,7 +50,8 @@ FrameCast castOfRunningLevel(const StageReading& r);
 
 struct ScreenChecks {
     Findings words, buttons, cut, through, crowded, covered, hidden, onButton, onFace, column, orphan,
-        thingOnFace, cutGlyph, colour;
+        thingOnFace, cutGlyph, colour, unpictured, lookAlike;
+    int wishesCompared = 0; // frames and open wishes whose bubble was compared with what serves it
 
     void frame(const PlayedFrame& f, const StageReading& r, const FrameCast& cast);
     void report(const std::string& run) const; // a test failure per kind of finding
@@ -61,6 +66,7 @@ private:
                                const std::vector<Character>& characters);
     void captionInItsColumn(const PlayedFrame& f, const StageReading& r, const Seen& c);
     void captionNamesItsColour(const PlayedFrame& f, const StageReading& r, const Seen& c);
+    void wishPictures(const PlayedFrame& f, const StageReading& r, const FrameCast& cast);
     void bubbleOnButton(const PlayedFrame& f, const StageReading& r, const Button& b);
     void showsThrough(const PlayedFrame& f, const StageReading& r, const Seen& c);
     void crowdedCaption(const PlayedFrame& f, const StageReading& r, const Seen& c);

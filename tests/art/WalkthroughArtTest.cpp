@@ -26,7 +26,7 @@ namespace {
 // Every check on every frame of a run, as drawn (a screen swap under way aside); the screens on which
 // something drawn was checked.
 std::set<std::string> checkEveryScreen(const std::function<PlayedRun(const PlayWatch&)>& play,
-                                       const std::string& run) {
+                                       const std::string& run, int* wishesCompared = nullptr) {
     ScreenChecks checks;
     FlickerWatch flicker;
     std::set<std::string> screens;
@@ -45,6 +45,7 @@ std::set<std::string> checkEveryScreen(const std::function<PlayedRun(const PlayW
     for (const std::string& problem : r.problems)
         ADD_FAILURE() << "problem: " << problem;
     checks.report(run);
+    if (wishesCompared) *wishesCompared = checks.wishesCompared;
     for (const std::string& blink : flicker.blinks())
         ADD_FAILURE() << "a look that blinks in " << run << ": " << blink;
     return screens;
@@ -83,10 +84,13 @@ class EveryScreen : public ::testing::TestWithParam<Played> {};
 // One walk per episode and seed (a ctest each).
 TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     const Played& p = GetParam();
+    int wishesCompared = 0;
     const auto screens =
         checkEveryScreen([&](const PlayWatch& w) { return playWatched(p.episode, p.seed, w); },
-                         p.episode + " under seed " + std::to_string(p.seed));
+                         p.episode + " under seed " + std::to_string(p.seed), &wishesCompared);
     expectEpisodeScreens(screens, p.episode);
+    // The bubbles' pictures were compared with what serves their wishes, read from the levels' rows.
+    EXPECT_GT(wishesCompared, 0) << "no open wish's picture was compared with what serves it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryScreen, ::testing::ValuesIn(episodesUnderThreeSeeds()),

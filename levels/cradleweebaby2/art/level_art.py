@@ -919,19 +919,24 @@ def level4():
                                    for part, x in (("face", -20), ("body", 0), ("legs", 20))]
     s["babyDressPart"] = {"frames": 2, "look": {"paint": False, "box": [8, 8]}, "mouseEnabled": False,
                           "actions": {"1": "stop"}}
-    s.update(bubble("hintbubblenvi3_271", "babyWishes4",
-                    ["h_toysec", "h_football", "h_ball1", "h_snake", "h_alphabets", "h_lampsec", "h_moonlamp",
-                     "h_cloudlamp", "h_moonlamp1", "h_granny", "h_bedsec", "h_bed", "h_bg",
-                     # level 5 shows its wishes in the same bubble
-                     "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
-                     "h_pillow", "h_toy", "h_rufo", "h_close", "h_mobile1"],
-                    {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": ("👧➡️", "Nuvi to Granny"), "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
-                     "h_close": "👋🪟", "h_crib": ("👧➡️", "Nuvi to the crib"),
-                     "h_sheet1": drawn("sheet"), "h_sheet2": drawn("sheet"), "h_sheet3": drawn("sheet"),
-                     "h_sheet4": drawn("sheet"), "h_pillow": drawn("pillow"), "h_rufo": ("👶🛏️", "Rufo to the crib"),
-                     "h_welove": "💖", "h_mobile1": ("📱", "the phone")}))
-    s["hintbubblenvi3_271"]["frames"] = 4
-    s["hintbubblenvi3_271"]["labels"] = {"end": 4}
+    wishes = ["h_toysec", "h_football", "h_ball1", "h_snake", "h_alphabets", "h_lampsec", "h_moonlamp",
+              "h_cloudlamp", "h_moonlamp1", "h_granny", "h_bedsec", "h_bed", "h_bg",
+              # level 5 shows its wishes in a bubble alike
+              "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
+              "h_pillow", "h_toy", "h_rufo", "h_close", "h_mobile1"]
+    pictures = {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": ("👧➡️", "Nuvi to Granny"), "h_lampsec": "👧💡",
+                "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
+                "h_close": "👋🪟", "h_crib": ("👧➡️", "Nuvi to the crib"),
+                "h_sheet1": drawn("sheet"), "h_sheet2": drawn("sheet"), "h_sheet3": drawn("sheet"),
+                "h_sheet4": drawn("sheet"), "h_pillow": drawn("pillow"), "h_rufo": ("👶🛏️", "Rufo to the crib"),
+                "h_welove": "💖", "h_mobile1": ("📱", "the phone")}
+    # The same wish is the moon lamp still in its box in level 4 and the star light on the ceiling in level 5:
+    # each level's bubble draws its own.
+    s.update(bubble("hintbubblenvi3_271", "babyWishes4", wishes, {**pictures, "h_moonlamp1": ("🌙📦", "the lamp box")}))
+    s.update(bubble("babyBubble5", "babyWishes5", wishes, pictures))
+    for name in ("hintbubblenvi3_271", "babyBubble5"):
+        s[name]["frames"] = 4
+        s[name]["labels"] = {"end": 4}
     s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1", "h_granny"],
                     {"h_wallpaper": "👵🖼️"}))
     s["hintbubblenvistep3grannyhint_282"]["frames"] = 4
@@ -1256,7 +1261,7 @@ def level5():
         ["darkshade", "babyDark5", 0, 0],
         ["zoomCrib", "Mc_zoomcrib_469", 0, 0],
     ] + hud_children() + [
-        ["hint", "hintbubblenvi3_271", 424, 166, {"visible": False}],
+        ["hint", "babyBubble5", 424, 166, {"visible": False}],
         ["ghint", "hintbubblenvistep3grannyhint_282", 330, 240, {"visible": False}],
         ["hand", "babyHand5", 0, 0],
         ["Dobject", "babyDragObject5", -700, 0], ["Dnuvi", "babyDragNuvi4", -700, 0], ["Drufo", "babyDragRufo", -700, 0],
