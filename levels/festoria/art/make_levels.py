@@ -295,7 +295,7 @@ def living_room():
         ["hitPlaceKeepNuvi", "fsPlace", 400, 390],
         ["hitPlaceKeepCards", "fsSmallPlace", 470, 430],
         ["hitPlaceKeepAunty", "fsPlace", 620, 290],
-        ["hitPlaceKeepNuviNearKitchen", "fsPlace", 70, 330],
+        ["hitPlaceKeepNuviNearKitchen", "fsPlace", 70, 270],  # over the kitchen drawn, the pan the finger shows
         ["hitPlaceJuice", "fsSmallPlace", 390, 395],
         ["hitPlaceCard", "fsSmallPlace", 650, 300],
         ["hitPlaceCard2", "fsSmallPlace", 500, 300],

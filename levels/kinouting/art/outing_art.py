@@ -142,7 +142,7 @@ def bubble(hint_symbol, rest, fill="#ffffff"):
 
 
 # Where the hint hand stands by what it points at (a figure's 110 box, or a small thing): emoji and box from its centre.
-BESIDE_FIGURE = {"left": ("👉", -101, -42), "right": ("👈", 57, -42), "below": ("👆", -22, 57),
+BESIDE_FIGURE = {"left": ("👉", -88, -42), "right": ("👈", 57, -42), "below": ("👆", -22, 57),
                  "nextTo": ("👈", 20, -22)}  # "nextTo": right of a small thing, its tip on the thing's edge
 
 
@@ -875,7 +875,7 @@ def level4():
                     "buttonMode": True}
     s["L4_tutorial"] = {"frames": 4, "actions": stops(4), "look": look("", (420, 40)),
                         "frameLooks": {"2": {"emoji": "👀", "caption": "Look at the face Rufo wants", "captionSize": 14},
-                                       "3": {"emoji": "👉", "caption": "Now tap STOP!", "captionSize": 14},
+                                       "3": {"emoji": "👆⏹️", "caption": "Now tap STOP!", "captionSize": 14},
                                        "4": {"emoji": "🎉", "caption": "That's the way!", "captionSize": 14}},
                         "mouseEnabled": False}
     s["L4_right"] = {"look": look("✅", (110, 110)), "mouseEnabled": False}
