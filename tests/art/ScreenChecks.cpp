@@ -176,6 +176,7 @@ void ScreenChecks::report(const std::string& run) const {
         {&ScreenChecks::orphan, "captions of things not drawn"},
         {&ScreenChecks::thingOnFace, "things drawn over a character's face"},
         {&ScreenChecks::cutGlyph, "glyphs cut by the stage's edge or at their top by a shape"},
+        {&ScreenChecks::finger, "hint fingers that do not serve, or lie on a button or a face"},
     };
     for (const auto& [findings, what] : kinds)
         (this->*findings).report(what, run);
@@ -196,6 +197,7 @@ FrameCast castOfRunningLevel(const StageReading& r) {
         if (h) cast.hands.push_back(h);
     for (const rt::DisplayObject* h : {cursor, static_cast<const rt::DisplayObject*>(kit.dragObject().get())})
         if (h) cast.followPointer.push_back(h);
+    cast.wanted = wantedNow(kit);
     return cast;
 }
 
@@ -206,6 +208,10 @@ void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const Fram
     std::vector<const rt::DisplayObject*> hands = bubbles;
     hands.insert(hands.end(), cast.hands.begin(), cast.hands.end());
     thingsOnFaces(f, r, characters, hands);
+    std::vector<const rt::DisplayObject*> notFingers = bubbles;
+    notFingers.insert(notFingers.end(), cast.followPointer.begin(), cast.followPointer.end());
+    for (const FingerFault& fault : fingerFaults(r, cast.wanted, characters, notFingers, fingersJudged))
+        if (!stillToMend(f.screen, fault)) finger.add(f, fault.subject, fault.why);
     for (const Seen& s : r.seen) {
         if (s.kind == Seen::Kind::Picture) {
             glyphCut(f, r, s, hands, characters);

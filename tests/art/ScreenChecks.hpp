@@ -9,6 +9,7 @@
 // frames and a small scene built by a test are judged alike.
 
 #include "Characters.hpp"
+#include "FingerRules.hpp"
 #include "PlayedScreens.hpp"
 #include "StageReading.hpp"
 
@@ -38,6 +39,7 @@ private:
 struct FrameCast {
     std::vector<Character> characters;
     std::vector<const rt::DisplayObject*> bubbles, hands, followPointer;
+    Wanted wanted; // what serves the wishes open now, for the hint fingers
 };
 
 // The cast of the level running now; none between levels and on the screens.
@@ -45,7 +47,8 @@ FrameCast castOfRunningLevel(const StageReading& r);
 
 struct ScreenChecks {
     Findings words, buttons, cut, through, crowded, covered, hidden, onButton, onFace, column, orphan,
-        thingOnFace, cutGlyph;
+        thingOnFace, cutGlyph, finger;
+    int fingersJudged = 0; // hint fingers held against what serves the wish open
 
     void frame(const PlayedFrame& f, const StageReading& r, const FrameCast& cast);
     void report(const std::string& run) const; // a test failure per kind of finding

@@ -20,9 +20,9 @@ namespace cwtest {
 namespace {
 
 // Every check on every frame of a run, as drawn (a screen swap under way aside); the screens on which
-// something drawn was checked.
+// something drawn was checked, and how many hint fingers were held against what serves.
 std::set<std::string> checkEveryScreen(const std::function<PlayedRun(const PlayWatch&)>& play,
-                                       const std::string& run) {
+                                       const std::string& run, int* fingersJudged = nullptr) {
     ScreenChecks checks;
     FlickerWatch flicker;
     std::set<std::string> screens;
@@ -41,6 +41,7 @@ std::set<std::string> checkEveryScreen(const std::function<PlayedRun(const PlayW
     for (const std::string& problem : r.problems)
         ADD_FAILURE() << "problem: " << problem;
     checks.report(run);
+    if (fingersJudged) *fingersJudged = checks.fingersJudged;
     for (const std::string& blink : flicker.blinks())
         ADD_FAILURE() << "a look that blinks in " << run << ": " << blink;
     return screens;
@@ -79,10 +80,13 @@ class EveryScreen : public ::testing::TestWithParam<Played> {};
 // One walk per episode and seed (a ctest each).
 TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     const Played& p = GetParam();
+    int fingers = 0;
     const auto screens =
         checkEveryScreen([&](const PlayWatch& w) { return playWatched(p.episode, p.seed, w); },
-                         p.episode + " under seed " + std::to_string(p.seed));
+                         p.episode + " under seed " + std::to_string(p.seed), &fingers);
     expectEpisodeScreens(screens, p.episode);
+    // Every episode's levels show a hint finger while a wish is open: the rule met the game's frames.
+    EXPECT_GT(fingers, 0) << "no hint finger of " << p.episode << " was held against what serves a wish";
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryScreen, ::testing::ValuesIn(episodesUnderThreeSeeds()),
