@@ -191,28 +191,16 @@ struct ToMend {
 };
 const ToMend kToMend[] = {
     {"Cookaroo-level2", 300, 374},       // nothing serves there
-    {"Cookaroo-level2", 745, 364},       // nothing serves there
     {"Cookaroo-level3", 340, 402},       // nothing serves there
-    {"Cookaroo-level3", 474, 302},       // nothing serves there
     {"Cradlewee-level1", 330, 374},      // nothing serves there
-    {"Cradlewee1-level1", 640, 344},     // on a face
-    {"Cradlewee1-level3", 400, 304},     // on a face
     {"Cradlewee1-level3", 430, 319},     // on 👶👕, which hitHand leaves out
-    {"Cradlewee1-level3", 560, 314},     // on a face
-    {"Cradlewee1-level3", 700, 284},     // on a face
-    {"Cradlewee1-level4", 290, 314},     // on a face
-    {"Cradlewee1-level4", 450, 369},     // on a face
     {"CradleweeBaby2-level2", 340, 290}, // on a face
     {"CradleweeBaby2-level3", 380, 440}, // nothing serves there
     {"CradleweeBaby2-level3", 720, 150}, // on 👶, which cribtoy leaves out
     {"CradleweeBaby2-level4", 400, 330}, // on a face
     {"CradleweeBaby2-level5", 620, 340}, // nothing serves there
     {"Festoria-level1", 300, 347},       // nothing serves there
-    {"Festoria-level2", 120, 302},       // on a face
-    {"Festoria-level2", 420, 302},       // on a face
-    {"Festoria-level2", 420, 338},       // on a face
     {"Festoria-level2", 480, 240},       // on 🧴, which hitPlaceShampoo leaves out
-    {"Festoria-level2", 480, 292},       // on a face
     {"Festoria-level3", 300, 302},       // on 👧, which hitPlaceChick leaves out
     {"Festoria-level3", 351, 246},       // on 👧, which hitPlaceEyes leaves out
     {"Festoria-level3", 680, 334},       // on a face
@@ -228,10 +216,7 @@ const ToMend kToMend[] = {
     {"Kinfold-level4", 430, 169},        // nothing serves there
     {"Kinfold-level4", 634, 212},        // on 🛏, which hitBed leaves out
     {"Kinmuddle-level1", 503, 345},      // nothing serves there
-    {"Kinmuddle-level2", 168, 290},      // on 🪑, which hitBaby2 leaves out
-    {"Kinmuddle-level2", 693, 320},      // on 🛏, which hitNanny7 leaves out
     {"Kinmuddle-level4", 353, 380},      // on 🎹, which hitBaby5 leaves out
-    {"Kinmuddle-level4", 513, 295},      // on 🤡, which hitNanny4 leaves out
     {"Kinouting-level1", 350, 286},      // on a face
     {"Kinouting-level3", 609, 280},      // nothing serves there
     {"Kinouting-level3", 655, 364},      // on a face
