@@ -17,6 +17,7 @@ namespace {
 
 const rt::Rect kStage{0, 0, 800, 480};
 constexpr double kPastTip = 10;   // px: a finger points at its tip and the spot just past it
+constexpr double kPartOf = 2;     // a zone takes a drawing up to twice its size whole, else a part of it
 constexpr double kOnFace = 0.1;   // of a face under a finger: the finger lies on it, no longer beside it
 constexpr double kRim = 1;        // px two drawings may share at their antialiased edges
 constexpr double kTopBar = 25;    // a button starting this high belongs to the bar along the top ...
@@ -196,17 +197,13 @@ const ToMend kToMend[] = {
     {"Cradlewee1-level3", 430, 319},     // on 👶👕, which hitHand leaves out
     {"CradleweeBaby2-level2", 340, 290}, // on a face
     {"CradleweeBaby2-level3", 380, 440}, // nothing serves there
-    {"CradleweeBaby2-level3", 720, 150}, // on 👶, which cribtoy leaves out
     {"CradleweeBaby2-level4", 400, 330}, // on a face
     {"CradleweeBaby2-level5", 620, 340}, // nothing serves there
     {"Festoria-level1", 300, 347},       // nothing serves there
     {"Festoria-level2", 480, 240},       // on 🧴, which hitPlaceShampoo leaves out
-    {"Festoria-level3", 300, 302},       // on 👧, which hitPlaceChick leaves out
-    {"Festoria-level3", 351, 246},       // on 👧, which hitPlaceEyes leaves out
     {"Festoria-level3", 680, 334},       // on a face
     {"Kinfold-level1", 437, 328},        // on 🏠, which hitRufo1 leaves out
     {"Kinfold-level1", 655, 162},        // nothing serves there
-    {"Kinfold-level2", 470, 374},        // on 🪑, which hitGreenBowl leaves out
     {"Kinfold-level2", 720, 304},        // nothing serves there
     {"Kinfold-level3", 480, 150},        // nothing serves there
     {"Kinfold-level3", 546, 304},        // on a face
@@ -217,9 +214,7 @@ const ToMend kToMend[] = {
     {"Kinfold-level4", 634, 212},        // on 🛏, which hitBed leaves out
     {"Kinmuddle-level1", 503, 345},      // nothing serves there
     {"Kinmuddle-level4", 353, 380},      // on 🎹, which hitBaby5 leaves out
-    {"Kinouting-level1", 350, 286},      // on a face
     {"Kinouting-level3", 609, 280},      // nothing serves there
-    {"Kinouting-level3", 655, 364},      // on a face
     {"Playnook-level4", 110, 135},       // nothing serves there
     {"Playnook-level5", 738, 290},       // nothing serves there
 };
@@ -279,13 +274,16 @@ std::vector<FingerFault> fingerFaults(const StageReading& r, const Wanted& wante
         rt::Point on = past;
         const Seen* thing = drawnAt(r, s, past, skipped);
         if (!thing) thing = drawnAt(r, s, on = *tip, skipped);
-        if (thing) {
-            const rt::Point mid = glyphUnder(*thing, on).center();
+        // A zone much smaller than the drawing under the tip is a part of it (a cheek of a face drawn close).
+        const rt::Rect glyph = thing ? glyphUnder(*thing, on) : rt::Rect{};
+        const rt::Rect place = zone->object->getBounds();
+        if (thing && glyph.width * glyph.height <= kPartOf * place.width * place.height) {
+            const rt::Point mid = glyph.center();
             if (!serves(*zone, mid))
                 out.push_back({s.text + " on " + thing->text + " that " + zone->name + " leaves out",
                                "the tip of " + s.where + " at " + at(*tip) + " lies on " + thing->where +
-                                   " drawn at " + at(glyphUnder(*thing, on)) + ", whose middle " +
-                                   zone->name + " at " + at(zone->object->getBounds()) + " does not take",
+                                   " drawn at " + at(glyph) + ", whose middle " + zone->name + " at " +
+                                   at(place) + " does not take",
                                *tip});
         }
     }
