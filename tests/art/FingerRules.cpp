@@ -199,9 +199,7 @@ const ToMend kToMend[] = {
     {"CradleweeBaby2-level3", 380, 440}, // nothing serves there
     {"CradleweeBaby2-level4", 400, 330}, // on a face
     {"CradleweeBaby2-level5", 620, 340}, // nothing serves there
-    {"Festoria-level1", 300, 347},       // nothing serves there
     {"Festoria-level2", 480, 240},       // on 🧴, which hitPlaceShampoo leaves out
-    {"Festoria-level3", 680, 334},       // on a face
     {"Kinfold-level1", 437, 328},        // on 🏠, which hitRufo1 leaves out
     {"Kinfold-level1", 655, 162},        // nothing serves there
     {"Kinfold-level2", 720, 304},        // nothing serves there

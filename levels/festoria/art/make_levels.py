@@ -148,7 +148,7 @@ def bubble(tail=(0, 76)):
 
 # Where each frame's finger points: its tip ends 51 px above the point, inside the place it shows (the
 # cards' place on the carpet, the card in Mother's hand).
-HAND_TARGETS = {2: (230, 390), 3: (300, 400), 4: (400, 390), 5: (470, 455), 6: (740, 250), 7: (620, 290),
+HAND_TARGETS = {2: (230, 390), 3: (282, 400), 4: (400, 390), 5: (470, 455), 6: (740, 250), 7: (620, 290),
                 8: (70, 330), 9: (620, 290), 10: (495, 322), 12: (330, 236), 14: (400, 390), 15: (690, 310)}
 
 
