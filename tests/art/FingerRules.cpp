@@ -195,9 +195,7 @@ const ToMend kToMend[] = {
     {"Cookaroo-level3", 340, 402},       // nothing serves there
     {"Cradlewee-level1", 330, 374},      // nothing serves there
     {"Cradlewee1-level3", 430, 319},     // on 👶👕, which hitHand leaves out
-    {"CradleweeBaby2-level2", 340, 290}, // on a face
     {"CradleweeBaby2-level3", 380, 440}, // nothing serves there
-    {"CradleweeBaby2-level4", 400, 330}, // on a face
     {"CradleweeBaby2-level5", 620, 340}, // nothing serves there
     {"Festoria-level2", 480, 240},       // on 🧴, which hitPlaceShampoo leaves out
     {"Kinfold-level1", 437, 328},        // on 🏠, which hitRufo1 leaves out
