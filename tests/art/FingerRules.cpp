@@ -202,8 +202,6 @@ const ToMend kToMend[] = {
     {"Kinfold-level1", 655, 162},        // nothing serves there
     {"Kinfold-level2", 720, 304},        // nothing serves there
     {"Kinfold-level3", 480, 150},        // nothing serves there
-    {"Kinfold-level3", 546, 304},        // on a face
-    {"Kinfold-level3", 644, 294},        // on 🛒, which hitPlace leaves out
     {"Kinfold-level3", 654, 308},        // on a face
     {"Kinfold-level4", 370, 169},        // nothing serves there
     {"Kinfold-level4", 430, 169},        // nothing serves there
