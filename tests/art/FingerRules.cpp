@@ -198,14 +198,11 @@ const ToMend kToMend[] = {
     {"CradleweeBaby2-level3", 380, 440}, // nothing serves there
     {"CradleweeBaby2-level5", 620, 340}, // nothing serves there
     {"Festoria-level2", 480, 240},       // on 🧴, which hitPlaceShampoo leaves out
-    {"Kinfold-level1", 437, 328},        // on 🏠, which hitRufo1 leaves out
     {"Kinfold-level1", 655, 162},        // nothing serves there
-    {"Kinfold-level2", 720, 304},        // nothing serves there
     {"Kinfold-level3", 480, 150},        // nothing serves there
     {"Kinfold-level3", 654, 308},        // on a face
     {"Kinfold-level4", 370, 169},        // nothing serves there
     {"Kinfold-level4", 430, 169},        // nothing serves there
-    {"Kinfold-level4", 634, 212},        // on 🛏, which hitBed leaves out
     {"Kinmuddle-level1", 503, 345},      // nothing serves there
     {"Kinmuddle-level4", 353, 380},      // on 🎹, which hitBaby5 leaves out
     {"Kinouting-level3", 609, 280},      // nothing serves there
