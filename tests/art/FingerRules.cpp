@@ -206,7 +206,7 @@ const ToMend kToMend[] = {
     {"Kinmuddle-level1", 503, 345},      // nothing serves there
     {"Kinmuddle-level4", 353, 380},      // on 🎹, which hitBaby5 leaves out
     {"Kinouting-level3", 609, 280},      // nothing serves there
-    {"Playnook-level4", 110, 135},       // nothing serves there
+    {"Playnook-level4", 110, 153},       // the bib's finger, still shown as the lunch wish opens
     {"Playnook-level5", 738, 290},       // nothing serves there
 };
 
