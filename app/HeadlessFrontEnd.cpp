@@ -85,7 +85,8 @@ private:
 int runHeadless(const Options& o) {
     // As in the window: a run held inside its frame loop (a call that never returns) still ends after
     // the first stop signal; a headless run's frames and shots are given longer to end by themselves.
-    endWithinAfterStop(std::chrono::seconds(2));
+    // By a timer, not a thread: a headless run stays on one thread, and so on the unlocked paths.
+    endWithinAfterStopByTimer(std::chrono::seconds(2));
     rt::Clock::shared().setMode(rt::Clock::Mode::Virtual);
     rt::HeadlessServices recorders = rt::installHeadlessServices();
     auto sound = std::make_shared<SoundTracker>(recorders.sound);

@@ -4,6 +4,7 @@
 #include "app/PictureModule.hpp"
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
+#include "runtime/PassedOverForm.hpp"
 #include "runtime/Random.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/library/LibraryLoader.hpp"
@@ -20,7 +21,7 @@ rt::Levels levelsOf(const Options& o) {
 Session fromLibrary(const Options& o) {
     const std::string& file = o.library;
     rt::LibraryLoadResult loaded = rt::loadLibrary(file);
-    if (!loaded.passedOver.empty()) rt::reportProblem(loaded.passedOver);
+    rt::reportPassedOver(loaded);
     if (!loaded.ok()) {
         std::string lines;
         for (const auto& e : loaded.errors)

@@ -1,9 +1,12 @@
 #include "app/StopSignals.hpp"
 
+#include "app/ErrnoKept.hpp"
+
 #include <atomic>
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <pthread.h>
 #include <semaphore.h>
 #include <string>
 #include <thread>
@@ -25,6 +28,10 @@ std::atomic<bool> watching{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 std::atomic<bool> runEnded{false};
 std::atomic<void (*)()> release{nullptr};
+// The same watch without a thread: a timer the first signal arms, whose SIGALRM ends the program.
+timer_t timer;
+itimerspec timerBound{};
+std::atomic<bool> timed{false};
 
 const char* nameOf(int signal) {
     switch (signal) {
@@ -39,6 +46,12 @@ const char* nameOf(int signal) {
     }
 }
 
+timespec spanOf(std::chrono::milliseconds bound) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(bound);
+    return {static_cast<time_t>(seconds.count()),
+            static_cast<long>(std::chrono::nanoseconds(bound - seconds).count())};
+}
+
 // The line of a run ended where it stood, with what a signal handler may call.
 void sayStoppedAtOnce(int signal) {
     for (const char* piece : {"cradlewee: stopped by ", nameOf(signal), "\n"}) {
@@ -47,8 +60,9 @@ void sayStoppedAtOnce(int signal) {
 }
 
 void note(int signal) {
+    const ErrnoKept kept;
     int none = 0;
-    caught.compare_exchange_strong(none, signal);
+    const bool first = caught.compare_exchange_strong(none, signal);
     // A run still opening its files or its display has no gap in which to see the signal, and the call
     // it waits in is restarted: it ends here.
     if (phase.load() == BeforeLoop) {
@@ -56,19 +70,13 @@ void note(int signal) {
         ::_exit(128 + signal);
     }
     if (auto let = release.load()) let();
+    if (first && timed) timer_settime(timer, 0, &timerBound, nullptr);
     if (watching) sem_post(&woken);
 }
 
-// The watch's thread: it sleeps until a signal comes, lets the run end by itself for `bound`, then ends
-// the process whatever the run is doing. Nothing here touches what the rest of the program owns.
-void watch(std::chrono::milliseconds bound) {
-    while (caught == 0 && sem_wait(&woken) != 0) {
-    }
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(bound);
-    timespec left{static_cast<time_t>(seconds.count()),
-                  static_cast<long>(std::chrono::nanoseconds(bound - seconds).count())};
-    while (nanosleep(&left, &left) != 0) {
-    }
+// A stopped run that did not end by itself within its bound ends here, saying what held it if it had
+// not said it was stopped; with what a signal handler may call.
+[[noreturn]] void endHeldRun() {
     if (!runEnded) {
         static const char inLoop[] = "cradlewee: stopped by a signal; the frame loop did not end in time\n";
         static const char afterLoop[] =
@@ -78,6 +86,22 @@ void watch(std::chrono::milliseconds bound) {
                                                          ended ? sizeof afterLoop - 1 : sizeof inLoop - 1);
     }
     ::_exit(128 + caught);
+}
+
+void timeUp(int) {
+    const ErrnoKept kept;
+    endHeldRun();
+}
+
+// The watch's thread: it sleeps until a signal comes, lets the run end by itself for `bound`, then ends
+// the process whatever the run is doing. Nothing here touches what the rest of the program owns.
+void watch(std::chrono::milliseconds bound) {
+    while (caught == 0 && sem_wait(&woken) != 0) {
+    }
+    timespec left = spanOf(bound);
+    while (nanosleep(&left, &left) != 0) {
+    }
+    endHeldRun();
 }
 
 } // namespace
@@ -112,6 +136,24 @@ void endWithinAfterStop(std::chrono::milliseconds bound) {
     sem_init(&woken, 0, 0);
     watching = true;
     std::thread([bound] { watch(bound); }).detach();
+}
+
+void endWithinAfterStopByTimer(std::chrono::milliseconds bound) {
+    if (timed || watching) return;
+    sigevent expiry{};
+    expiry.sigev_notify = SIGEV_SIGNAL;
+    expiry.sigev_signo = SIGALRM;
+    if (timer_create(CLOCK_MONOTONIC, &expiry, &timer) != 0) return endWithinAfterStop(bound);
+    timerBound.it_value = spanOf(bound);
+    struct sigaction act {};
+    act.sa_handler = timeUp;
+    sigfillset(&act.sa_mask); // a second stop signal does not cut the line short
+    sigaction(SIGALRM, &act, nullptr);
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_UNBLOCK, &alarm, nullptr); // whatever the program was started with
+    timed = true;
 }
 
 void releaseOnStop(void (*let)()) {

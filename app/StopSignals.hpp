@@ -21,6 +21,9 @@ void frameLoopEnded();
 // not ended by then (the window: whatever holds its main thread in a call that does not return;
 // headless: a call that never returns).
 void endWithinAfterStop(std::chrono::milliseconds bound);
+// The same by a timer the first caught signal arms, whose SIGALRM ends the program: the process keeps
+// one thread (with a second one every shared_ptr count and every malloc takes its locked path).
+void endWithinAfterStopByTimer(std::chrono::milliseconds bound);
 // What holds the main thread away from the frame loop's gaps (the window's question box), let go of by
 // the handler when a signal is caught so that the loop sees it; `release` is only what a handler may call.
 void releaseOnStop(void (*release)());

@@ -144,6 +144,7 @@ int runWindow(const Options& o) {
     releaseOnStop(rt::endQuestions);
     rt::Clock::shared().setMode(rt::Clock::Mode::Real);
     rt::SdlWindow window;
+    rt::endDisplayCheck(); // the window's own connection is open now, or will not be
     if (!window.isOpen()) {
         std::cerr << "cradlewee: cannot open the window: " << window.error() << "\n";
         return 2;

@@ -1,6 +1,7 @@
 // cradlewee: the game in a window, or headless for scripts, the monkey and the automatic player.
 
 #include "app/CatalogueSoundNames.hpp"
+#include "app/ErrnoKept.hpp"
 #include "app/FrontEnds.hpp"
 #include "app/Options.hpp"
 #include "app/StopSignals.hpp"
@@ -14,7 +15,9 @@
 
 namespace {
 
-void sizeLimitPassed(int) {}
+void sizeLimitPassed(int) {
+    const app::ErrnoKept kept;
+}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "episode/StandInArt.hpp"
 
 #include "runtime/Diagnostics.hpp"
+#include "runtime/PassedOverForm.hpp"
 #include "runtime/library/LibraryLoader.hpp"
 
 namespace cw {
@@ -15,7 +16,7 @@ EpisodeModule::EpisodeModule(const EpisodeSettings& settings, EpisodeStatics& st
     : settings_(settings), statics_(statics), levels_(levels) {
     const std::string file = std::string(assetsDir ? assetsDir : ".") + "/" + settings.name + "/library.json";
     rt::LibraryLoadResult result = rt::loadLibrary(file);
-    if (!result.passedOver.empty()) rt::reportProblem(result.passedOver);
+    rt::reportPassedOver(result);
     for (const std::string& line : result.errors)
         rt::reportEscapedProblem(line); // the loader escaped its words as they joined each line
     if (!result.ok()) return;

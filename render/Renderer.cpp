@@ -1,5 +1,6 @@
 #include "render/Renderer.hpp"
 
+#include "render/CheckedPng.hpp"
 #include "render/CountingText.hpp"
 #include "render/HeapUse.hpp"
 #include "render/LookPainter.hpp"
@@ -485,21 +486,25 @@ void Renderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha
     }
 }
 
-// A soft halo: the object's drawing is set aside as a group, its alpha stamped in the glow colour around
-// two rings of offsets, and the drawing painted over it.
-void Renderer::drawGlowing(const DisplayObject& o, const Matrix& m, double alpha) {
+Rect Renderer::glowArea(const DisplayObject& o, const Matrix& m) {
     double reach = 0;
     for (const GlowFilter& g : o.filters)
         reach = std::fmax(reach, std::fmax(g.blurX, g.blurY));
+    // The group only needs the object's area and its halo (captions hang below the box).
+    const Rect area = m.apply(o.getBounds(&o));
+    if (area.empty()) return {};
+    return {std::floor(area.x - reach) - 2, std::floor(area.y - reach) - 2,
+            std::ceil(area.width + 2 * reach) + 5, std::ceil(area.height + 2 * reach) + 5 + kCaptionRoom};
+}
+
+// A soft halo: the object's drawing is set aside as a group, its alpha stamped in the glow colour around
+// two rings of offsets, and the drawing painted over it.
+void Renderer::drawGlowing(const DisplayObject& o, const Matrix& m, double alpha) {
     DrawOp open;
     open.kind = DrawOp::Kind::GlowBegin;
     open.filters = o.filters;
     open.alpha = alpha;
-    // The group only needs the object's area and its halo (captions hang below the box).
-    if (Rect area = m.apply(o.getBounds(&o)); !area.empty())
-        open.rect = {std::floor(area.x - reach) - 2, std::floor(area.y - reach) - 2,
-                     std::ceil(area.width + 2 * reach) + 5,
-                     std::ceil(area.height + 2 * reach) + 5 + kCaptionRoom};
+    open.rect = glowArea(o, m);
     open.bounds = open.rect.empty() ? Rect{0, 0, double(width()), double(height())} : open.rect;
     ops_->push_back(std::move(open));
     drawClipped(o, m, 1);
@@ -975,21 +980,17 @@ const Surface& Renderer::pngFrame(const MovieClip& clip, const Look& look, int f
         if (file.is_relative() && !fs::exists(file, ec) && clip.library())
             file = fs::path(clip.library()->file).parent_path() / file;
         const std::string what = "cannot load PNG frame \"" + file.string() + "\" of " + clip.path() + ": ";
-        // Checked and decoded through one opened file: the name is not opened a second time.
+        // Checked and decoded through one opened file: the name is not opened a second time, the bounds
+        // the load checked hold the size the file gives now, and what is decoded has that size.
         RegularFile png;
-        if (std::string problem = png.open(file.string()) ? pngProblem(png) : "cannot read the file";
-            !problem.empty()) {
+        PngSize size;
+        std::string problem = png.open(file.string()) ? pngProblem(png, &size) : "cannot read the file";
+        if (problem.empty()) problem = decoded_.admit(clip.library(), path, size.decodedBytes());
+        if (!problem.empty()) {
             reportProblem(what + problem);
             return Surface{};
         }
-        Surface s = Surface::adopt(cairo_image_surface_create_from_png_stream(
-            [](void* opened, unsigned char* into, unsigned int n) {
-                std::size_t got = 0;
-                return static_cast<RegularFile*>(opened)->read(into, n, got) && got == n
-                           ? CAIRO_STATUS_SUCCESS
-                           : CAIRO_STATUS_READ_ERROR;
-            },
-            &png));
+        Surface s = decodeCheckedPng(png, size);
         if (cairo_surface_status(s.get()) == CAIRO_STATUS_SUCCESS) return s;
         reportProblem(what + cairo_status_to_string(cairo_surface_status(s.get())));
         return Surface{};

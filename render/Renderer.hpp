@@ -6,6 +6,7 @@
 // repainted, clipped, into the kept frame, and a frame where nothing changed paints nothing.
 
 #include "render/DamageRegion.hpp"
+#include "render/DecodedPngs.hpp"
 #include "render/DrawOp.hpp"
 #include "render/LookPreparer.hpp"
 #include "render/RasterCache.hpp"
@@ -70,6 +71,10 @@ public:
 
     // Where the clip's caption lands on the stage at scale 1, as drawn; empty when it draws none.
     static Rect captionBounds(const MovieClip& clip);
+    // The area a glowing object draws in, drawn by `m` (its halo and its captions included only as far as
+    // this reaches: a caption wider than the object's bounds is cut at their sides); empty for an object
+    // with no bounds.
+    static Rect glowArea(const DisplayObject& o, const Matrix& m);
     // The caption with its placeholders filled, in `scratch` where it has any.
     static std::string_view captionText(const MovieClip& clip, const std::string& caption,
                                         std::string& scratch);
@@ -201,6 +206,7 @@ private:
     std::uint64_t preparedChanges_ = 0;
     Color paintedBackground_;
     RasterCache cache_;
+    DecodedPngs decoded_; // the PNG frames decoded, held to their library's bound
     FrameStats stats_;
     std::uint64_t madeBefore_ = 0;
     int baseBucket_ = 0;  // scale step of the base transform, for captions

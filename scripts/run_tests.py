@@ -3,7 +3,7 @@
 count, then one summary line. A failure prints the failed tests' whole output afterwards.
 
 The run has a temporary folder of its own (TMPDIR, TEST_TMPDIR) and fails, naming them, when its tests
-leave anything there. The tests of the stop signals (those of them the ctest arguments choose) run once
+leave anything there, or when their X servers leave a socket or lock in /tmp. The tests of the stop signals (those of them the ctest arguments choose) run once
 more started with SIGINT ignored, as a shell starts a background job: they must set their own
 dispositions, not take the caller's.
 

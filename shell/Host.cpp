@@ -2,6 +2,7 @@
 
 #include "runtime/ClassSpace.hpp"
 #include "runtime/Diagnostics.hpp"
+#include "runtime/PassedOverForm.hpp"
 #include "runtime/library/LibraryLoader.hpp"
 #include "shell/ExitScreen.hpp"
 #include "shell/Mc_credit.hpp"
@@ -42,7 +43,7 @@ bool registerHost(const std::string& dir, rt::Levels levels) {
     settings().assetsDir = dir;
     const std::string path = (std::filesystem::path(dir) / "host" / "library.json").string();
     rt::LibraryLoadResult loaded = rt::loadLibrary(path);
-    if (!loaded.passedOver.empty()) rt::reportProblem(loaded.passedOver);
+    rt::reportPassedOver(loaded);
     if (!loaded.ok()) {
         for (const std::string& line : loaded.errors)
             std::cerr << "cradlewee: " << line << '\n';

@@ -71,21 +71,42 @@ std::string checkModuleFile(rt::RegularFile& file) {
 
 void* openModuleFile(const std::string& path, std::string& why) {
     rt::RegularFile file;
-    why = file.open(path) ? checkModuleFile(file) : "no such module file";
+    if (file.open(path)) return openModuleFile(file, path, why);
+    why = path + ": no such module file";
+    return nullptr;
+}
+
+void* openModuleFile(rt::RegularFile& file, const std::string& path, std::string& why) {
+    why = checkModuleFile(file);
     if (!why.empty()) {
         why = path + ": " + why;
         return nullptr;
     }
-    const std::string opened = file.openedName();
-    void* handle = dlopen(opened.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Without /proc the loader is given the path, and what it maps is what was checked only while the
+    // path names the file opened: looked at before the load and again after it. (With a slash: a name
+    // without one would be looked for on the library path, not in the working folder.)
+    const std::string byDescriptor = file.openedName();
+    const bool throughProc = file.isNamedBy(byDescriptor);
+    const std::string byPath = path.find('/') == std::string::npos ? "./" + path : path;
+    const std::string& name = throughProc ? byDescriptor : byPath;
+    auto changed = [&] {
+        why = path + ": the module file changed while it was opened";
+        return nullptr;
+    };
+    if (!throughProc && !file.isNamedBy(path)) return changed();
+    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!throughProc && !file.isNamedBy(path)) {
+        if (handle) dlclose(handle);
+        return changed();
+    }
     if (handle) {
-        file.keepOpen();
+        if (throughProc) file.keepOpen();
         return handle;
     }
     // The loader's words name the file by what was opened: said of the path instead.
     const char* error = dlerror();
     const std::string said = error ? error : "cannot be opened";
-    why = path + ": " + (said.starts_with(opened + ": ") ? said.substr(opened.size() + 2) : said);
+    why = path + ": " + (said.starts_with(name + ": ") ? said.substr(name.size() + 2) : said);
     return nullptr;
 }
 

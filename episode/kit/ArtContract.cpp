@@ -68,13 +68,18 @@ std::vector<ArtName> artContract(const KitSettings& settings, const LevelConstan
     return names;
 }
 
+void addArtName(std::vector<ArtName>& names, ArtName name) {
+    if (name.path.empty()) return;
+    const bool listed = std::any_of(names.begin(), names.end(), [&](const ArtName& n) {
+        return n.path == name.path && (n.reach != Reach::ByName || name.reach == Reach::ByName);
+    });
+    if (!listed) names.push_back(std::move(name));
+}
+
 std::vector<ArtName> rowContract(const LevelConstants& constants, const WishBook& rows) {
     std::vector<ArtName> names;
     const auto add = [&names](const std::string& path, std::string role, Reach reach) {
-        if (path.empty()) return;
-        const bool listed =
-            std::any_of(names.begin(), names.end(), [&](const ArtName& n) { return n.path == path; });
-        if (!listed) names.push_back({path, std::move(role), reach});
+        addArtName(names, {path, std::move(role), reach});
     };
     const auto quoted = [](const std::string& name) { return "\"" + name + "\""; };
     for (const auto& asker : constants.askers)

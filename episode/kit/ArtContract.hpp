@@ -74,8 +74,13 @@ std::vector<ArtName> artContract(const KitSettings& settings, const LevelConstan
 
 // The names the level's `constants` and its rows give the kit, with their roles: each asker's clip, the
 // drop zones, the set-up lists, the win clip and return places, the default picks, and each row's
-// target, copies, homes and zones. A name given twice is listed once, in its first role.
+// target, copies, homes and zones. A name given twice is listed once, in its first role (see addArtName).
 std::vector<ArtName> rowContract(const LevelConstants& constants, const WishBook& rows);
+
+// Adds `name` to a contract unless its path is listed already. A path listed only by its instance name (a
+// drop row's copy, a default pick) is listed again where the kit also reaches it by its path (a pick that
+// lifts that copy, from that home), so that the art is held to the path.
+void addArtName(std::vector<ArtName>& names, ArtName name);
 
 // Whether every level start checks its art against the contract, even art read from the build's
 // prepared form, which the build has checked: on for the build's own check and for tests that watch the

@@ -72,8 +72,9 @@ protected:
     void formArt(std::vector<ArtName>& names) const override; // the happy cases' clips
 
 private:
-    // The kit's own steps, out of a level's reach: the level base's hooks reach the driver through
-    // BubbleLevel, the kit's own joint.
+    // The kit's own steps, out of reach of a level derived from its form: the level base's hooks reach the
+    // driver through BubbleLevel, the kit's own joint (a friend, as a level's own specialisation of it
+    // would be too).
     template <class Step, class Kit> friend class BubbleLevel;
     void setScreen(); // construction: the clock, then the level's opening look
     void kitInit();   // init: tweens, zones, clips in use, first-wish timer, clock text

@@ -57,8 +57,9 @@ protected:
     void bubbleOpened(rt::MovieClip& bubble) override;
 
 private:
-    // The kit's own steps, out of a level's reach: the level base's hooks reach the driver through
-    // HintLevel, the kit's own joint.
+    // The kit's own steps, out of reach of a level derived from its form: the level base's hooks reach the
+    // driver through HintLevel, the kit's own joint (a friend, as a level's own specialisation of it
+    // would be too).
     template <class Step> friend class HintLevel;
     void kitInit(); // init: clock, lists, tweens, then the level's setInitState
     void kitDown(rt::Event& event);

@@ -876,9 +876,7 @@ std::vector<ArtName> LevelKit::artNames() const {
 
 void LevelKit::pickArt(std::vector<ArtName>& names) const {
     const auto add = [&names](const std::string& path, std::string role) {
-        const bool listed =
-            std::any_of(names.begin(), names.end(), [&](const ArtName& n) { return n.path == path; });
-        if (!path.empty() && !listed) names.push_back({path, std::move(role), Reach::SomeFrame});
+        addArtName(names, {path, std::move(role), Reach::SomeFrame});
     };
     const auto quoted = [](const std::string& name) { return "\"" + name + "\""; };
     const auto addPick = [&](const std::string& pick, bool copy, bool home) {

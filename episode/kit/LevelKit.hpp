@@ -456,8 +456,8 @@ private:
 };
 
 // A test's hand on a level's scoreboard, for a case's clock and score (tests/kit/PartsForTests.hpp).
-// Defined here, whole, so that no other file can define it again with more in it; a level never names it
-// (scripts/check_no_serve).
+// Defined here, whole, so that no other file can define it again with more in it. A level could name it;
+// scripts/check_no_serve names a level source that does.
 struct PartsForTests {
     static Scoreboard& scoreboard(LevelKit& kit) { return kit.scoreboardToChange(); }
 };

@@ -262,16 +262,17 @@ void Step2_Cradlewee::giftTaken(const std::string& copy, const char* after) {
 
 // Picks and the cupboard door, in the order of the old switch.
 void Step2_Cradlewee::pickRows() {
-    auto calm = [this] { return !nuvi().isWaiting(); };
+    auto herWishIsOpen = [this] { return !nuvi().isWaiting(); };
     for (const char* always :
          {"fitted_sheet", "bed_sheet", "locker", "rattle", "doll", "music_toy", "hanging_toy", "pacifier"})
         addPick({.name = always});
     addPicks({
-        {.name = "bumper", .when = calm, .home = "table.bumper"},
+        {.name = "bumper", .when = herWishIsOpen, .home = "table.bumper"},
         {.name = "pillow",
-         .when = [this, calm] { return clip("table.bumper").currentFrame() == 5 && calm(); },
+         .when = [this,
+                  herWishIsOpen] { return clip("table.bumper").currentFrame() == 5 && herWishIsOpen(); },
          .home = "table.pillow"},
-        {.name = "blanket", .when = [this, calm] { return !shown("bed_sheet") && calm(); }},
+        {.name = "blanket", .when = [this, herWishIsOpen] { return !shown("bed_sheet") && herWishIsOpen(); }},
         {.name = "brother",
          .when = at("H", 2,
                     [this] {

@@ -47,16 +47,15 @@ Cradlewee1Row row4() {
     };
 }
 
-// The weight on the machine's display as the count goes on, each with its unit (the display keeps the last
-// one once Rufo is off the machine), and the count that ends the weighing.
+// The weight on the machine's display as the count goes on (its unit is drawn beside the display; the
+// display keeps the last one once Rufo is off the machine), and the count that ends the weighing.
 struct WeightShown {
     int count;
     const char* text;
     const char* cue;
 };
 constexpr WeightShown WEIGHTS[] = {
-    {2, "8.50 kg", "beep"}, {4, "8.80 kg", "beep"}, {7, "9.05 kg", "beep"},
-    {9, "8.90 kg", "beep"}, {12, "9.0 kg", "over"},
+    {2, "8.50", "beep"}, {4, "8.80", "beep"}, {7, "9.05", "beep"}, {9, "8.90", "beep"}, {12, "9.0", "over"},
 };
 constexpr int WEIGH_END = 15;
 constexpr int TICK_AT = 5;    // frames after the zoom has stopped open

@@ -43,7 +43,7 @@ void registerClips(const EpisodeModule& module) {
         lib);
     for (const char* bubble :
          {"hintbubblenvi1_625", "hintbubblenvi2_820", "RufoHIntBubble_832", "hintbubblenvistep3_973",
-          "hintbubblenvi3_271", "hintbubblenvistep3grannyhint_282"})
+          "hintbubblenvi3_271", "hintbubblenvistep3grannyhint_282", "babyBubble5"})
         space.registerClass<WishBubble>(bubble, lib);
     for (const auto* table :
          {&sharedClips(), &level1Clips(), &level2Clips(), &level3Clips(), &level4Clips(), &level5Clips()})

@@ -314,6 +314,10 @@ std::string Festoria_Step2::copyFor(const std::string& name) {
     return "D" + name;
 }
 
+std::vector<std::string> Festoria_Step2::copiesFor(const std::string& name) const {
+    return {defaultCopyOf(name), "Dshower2"};
+}
+
 // The generic pick's follow-up, by the copy now carried.
 void Festoria_Step2::actProp() {
     Asker& h = asker("H");

@@ -66,6 +66,7 @@ protected:
     void levelMove(rt::Event& event) override;
     void actProp() override;
     std::string copyFor(const std::string& name) override;
+    std::vector<std::string> copiesFor(const std::string& name) const override;
 
 private:
     void wish(const std::string& wish);

@@ -55,6 +55,8 @@ protected:
     void decideFirstAction() override;
     void wishOpened(Asker& a) override;
     void actProp() override;
+    // Nuvi and Rufo are lifted by their picks' reactions (nuviLifted, rufoLifted).
+    std::vector<std::string> liftedByReactions() const override { return {"nuvi", "rufo"}; }
     void returned() override;
 
 private:

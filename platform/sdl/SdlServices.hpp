@@ -24,7 +24,10 @@ SdlServices installSdlServices();
 inline constexpr std::chrono::milliseconds DISPLAY_BOUND{2000};
 
 // Whether a video display can be opened (false without an X server or DISPLAY; false, after saying so,
-// when a display server has sent no answer to a connection's first request within DISPLAY_BOUND).
+// when the display server SDL would open has sent no answer to a connection's first request within
+// DISPLAY_BOUND, or an answer no X server sends). When it can, the check's connection to the server stays
+// open until endDisplayCheck(), which the window calls once its own connection is open.
 bool sdlDisplayAvailable();
+void endDisplayCheck();
 
 } // namespace rt

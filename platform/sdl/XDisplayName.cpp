@@ -18,6 +18,12 @@ void put16(std::string& out, std::uint16_t value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value); // in this machine's byte order
 }
 
+std::uint16_t get16(const std::string& bytes, std::size_t at) {
+    std::uint16_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value); // in this machine's byte order
+    return value;
+}
+
 void padded(std::string& out, const std::string& piece) {
     out += piece;
     out.append((4 - piece.size() % 4) % 4, '\0');
@@ -99,6 +105,23 @@ std::string xSetupRequest(const sockaddr& peer, int number) {
     padded(request, name);
     padded(request, data);
     return request;
+}
+
+std::optional<XSetupStatus> xSetupStatus(const std::string& head) {
+    if (head.size() < X_SETUP_HEAD) return std::nullopt;
+    const std::uint16_t major = get16(head, 2), words = get16(head, 6);
+    switch (head[0]) {
+    case 0: // failed: the reason's length, the version, and the reason padded to whole words
+        if (major == 11 && words == (static_cast<unsigned char>(head[1]) + 3) / 4)
+            return XSetupStatus::Refused;
+        break;
+    case 1: // success: the version, and at least the fixed part of the server's description
+        if (major == 11 && words >= 8) return XSetupStatus::Accepted;
+        break;
+    case 2: // authenticate: only the length of the reason is set
+        return XSetupStatus::Authenticate;
+    }
+    return std::nullopt;
 }
 
 } // namespace rt

@@ -206,10 +206,8 @@ void checkPngTotal(const Library& library, const std::string& file, std::vector<
             if (counted.insert(png).second && pngProblem(png, &size).empty()) total += size.decodedBytes();
         }
     });
-    if (total <= limits::kAllPngBytes) return;
-    LibraryWhere(file, errors)
-        .error("all PNG frames together decode to " + std::to_string(total) + " bytes; at most " +
-               std::to_string(limits::kAllPngBytes));
+    if (std::string problem = pngTotalProblem(total); !problem.empty())
+        LibraryWhere(file, errors).error(problem);
 }
 
 } // namespace rt

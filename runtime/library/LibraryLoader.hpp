@@ -16,7 +16,7 @@ struct LibraryLoadResult {
     std::vector<std::string> errors; // one line each
     std::vector<std::string> files;  // the JSON files read, the root first (none when prepared)
     bool prepared = false;           // the library came from its prepared form
-    std::string passedOver;          // why a prepared form that matched its files was not used; one line
+    std::string passedOver; // why a prepared form that matched its files was not used; one line, escaped
 
     bool ok() const { return library != nullptr; }
 };

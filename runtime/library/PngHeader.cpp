@@ -1,5 +1,6 @@
 #include "runtime/library/PngHeader.hpp"
 
+#include "runtime/library/LibraryLimits.hpp"
 #include "runtime/library/RegularFile.hpp"
 
 #include <cstdint>
@@ -30,6 +31,12 @@ std::string pngProblem(RegularFile& file, PngSize* size) {
                std::to_string(kMostPngSide) + " x " + std::to_string(kMostPngSide);
     if (size) *size = {width, height};
     return {};
+}
+
+std::string pngTotalProblem(std::uint64_t total) {
+    if (total <= limits::kAllPngBytes) return {};
+    return "all PNG frames together decode to " + std::to_string(total) + " bytes; at most " +
+           std::to_string(limits::kAllPngBytes);
 }
 
 } // namespace rt

@@ -4,6 +4,7 @@
 #include "runtime/library/LibraryFiles.hpp"
 #include "runtime/library/LibraryPaths.hpp"
 #include "runtime/library/PreparedFields.hpp"
+#include "runtime/library/PrintableText.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -227,7 +228,7 @@ LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::strin
                 *refused =
                     errors.front() +
                     (errors.size() > 1 ? " (and " + std::to_string(errors.size() - 1) + " more)" : "") +
-                    "; reading " + rootFile + " instead";
+                    "; reading " + printable(rootFile) + " instead"; // escaped as the error's names are
             return nullptr;
         }
         for (auto& [name, symbol] : library.symbols)

@@ -24,7 +24,8 @@ bool writePreparedLibrary(const Library& library, const std::vector<std::string>
 // The library that `preparedFile` holds for `rootFile`, or nothing when it is missing, damaged, or any
 // file it was prepared from has changed, moved out of the folder or become unreadable. A body that
 // matches its files' hashes yet holds what the JSON readers would refuse (a loop of symbols, a frame out
-// of range, a number that is not finite) is nothing too, and `refused` says why in one line.
+// of range, a number that is not finite) is nothing too, and `refused` says why in one line, its names
+// escaped as printable() gives them.
 LibraryPtr readPreparedLibrary(const std::string& preparedFile, const std::string& rootFile,
                                std::string* refused = nullptr);
 

@@ -14,6 +14,7 @@ RegularFile::~RegularFile() {
 bool RegularFile::open(const std::string& path) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (afterOpeningForTests) afterOpeningForTests(path);
     struct stat st {};
     if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
         // A regular file: reads through the descriptor behave as those of any opened file from now on.
@@ -50,6 +51,13 @@ bool RegularFile::rewind() {
 
 std::string RegularFile::openedName() const {
     return "/proc/self/fd/" + std::to_string(fd_);
+}
+
+bool RegularFile::isNamedBy(const std::string& path) const {
+    struct stat opened {
+    }, named{};
+    return ::fstat(fd_, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 } // namespace rt

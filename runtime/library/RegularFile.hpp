@@ -34,9 +34,15 @@ public:
 
     // A name that opens this same file, not whatever the path names now (for a loader that takes a name).
     std::string openedName() const;
+    // Whether `path` names this same file now (its device and inode), as the file that was opened.
+    bool isNamedBy(const std::string& path) const;
     // Leaves the file open for the rest of the run (the dynamic loader knows a module by the name it was
     // opened by, and would take another file opened later under the same number for it).
     void keepOpen() { fd_ = -1; }
+
+    // Tests only: called, when set, with the path between its opening and the check of what was opened,
+    // where a test changes what the name names (the check must look at what was opened).
+    static inline void (*afterOpeningForTests)(const std::string& path) = nullptr;
 
 private:
     int fd_ = -1;

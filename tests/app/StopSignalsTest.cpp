@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -24,32 +26,43 @@ protected:
     }
 };
 
-// The window's watch: a main thread held past the bound (a native question box) does not keep the
-// program from ending with 128 + the signal; its line names what held it, the loop or what came after.
+// Both watches, the window's thread and the headless run's timer: a main thread held past the bound (a
+// native question box, a call that never returns) does not keep the program from ending with 128 + the
+// signal; its line names what held it, the loop or what came after.
 TEST_F(StopSignalsDeathTest, AHeldMainThreadEndsWithinTheBoundAfterTheSignal) {
+    for (auto watch : {app::endWithinAfterStop, app::endWithinAfterStopByTimer}) {
+        for (bool loopEnded : {false, true})
+            EXPECT_EXIT(
+                {
+                    defaultDispositions();
+                    app::catchStopSignals();
+                    watch(std::chrono::milliseconds(100));
+                    app::frameLoopStarts();
+                    if (loopEnded) app::frameLoopEnded();
+                    std::raise(SIGTERM);
+                    std::this_thread::sleep_for(std::chrono::seconds(20));
+                    std::exit(0);
+                },
+                ::testing::ExitedWithCode(128 + SIGTERM),
+                loopEnded ? "the run did not end in time after its frame loop"
+                          : "the frame loop did not end in time");
+    }
+}
+
+// A handler leaves errno as it found it, whatever the calls it made left there (the question's process
+// a handler kills may be gone already): the code the signal interrupted may be about to read it.
+TEST_F(StopSignalsDeathTest, AHandlerLeavesErrnoAsItFoundIt) {
     EXPECT_EXIT(
         {
             defaultDispositions();
             app::catchStopSignals();
-            app::endWithinAfterStop(std::chrono::milliseconds(100));
             app::frameLoopStarts();
-            std::raise(SIGTERM);
-            std::this_thread::sleep_for(std::chrono::seconds(20));
-            std::exit(0);
+            app::releaseOnStop([] { ::close(-1); }); // fails with EBADF
+            errno = ENOTTY;
+            std::raise(SIGINT);
+            std::exit(errno == ENOTTY ? 0 : 1);
         },
-        ::testing::ExitedWithCode(128 + SIGTERM), "the frame loop did not end in time");
-    EXPECT_EXIT(
-        {
-            defaultDispositions();
-            app::catchStopSignals();
-            app::endWithinAfterStop(std::chrono::milliseconds(100));
-            app::frameLoopStarts();
-            app::frameLoopEnded();
-            std::raise(SIGTERM);
-            std::this_thread::sleep_for(std::chrono::seconds(20));
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(128 + SIGTERM), "the run did not end in time after its frame loop");
+        ::testing::ExitedWithCode(0), "");
 }
 
 // In the loop a caught signal only waits to be seen; one ignored at the start stays ignored.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """What a run waits on before its frame loop ends it in time: a display server that accepts and never
-answers is given up on 2 s after the program connects to it (the run goes on headless, saying why;
-timed from the connection, so a slow start under load does not count), and a stop signal meanwhile
+answers, or answers as no X server does (a shell server's greeting, garbage, a short head and nothing
+more), is given up on within 2 s of the program's connection to it (the run goes on headless, saying
+why; timed from the connection, so a slow start under load does not count), and a stop signal meanwhile
 ends the program at once with 128 + the signal and its line; a script, a library or a classes module
 that is a FIFO is refused at once rather than waited on for a writer.
 
@@ -24,37 +25,39 @@ SECONDS = 20  # a run that hangs is ended by the test after this
 GIVEN_UP_WITHIN = 2 + 2
 
 
-def silent_display():
-    """A DISPLAY on a loopback port that accepts every connection and never answers, and the connections
-    it holds with the time each was made."""
+def display_answering(answer):
+    """A DISPLAY on a loopback port that accepts every connection, sends `answer` on it and nothing more,
+    and the connections it holds with the time each was made."""
     listener, display = x_display_listener()
     held = []
 
     def accept():
         while True:
-            held.append((listener.accept()[0], time.monotonic()))
+            connection = listener.accept()[0]
+            held.append((connection, time.monotonic()))
+            connection.sendall(answer)
     threading.Thread(target=accept, daemon=True).start()
     return display, held
 
 
-def given_up_after(run, log, held, connected_before):
-    """The seconds from the program's connection to the silent display to its line giving the display up,
-    or None when the line does not come (which the lines looked for say)."""
-    if not wait_for(lambda: SILENT in read_all(log) or run.poll() is not None, SECONDS):
+def given_up_after(run, log, held, connected_before, line):
+    """The seconds from the program's connection to the display to its `line` giving the display up, or
+    None when the line does not come (which the lines looked for say)."""
+    if not wait_for(lambda: line in read_all(log) or run.poll() is not None, SECONDS):
         return None
     said = time.monotonic()
-    if SILENT not in read_all(log) or not wait_for(lambda: len(held) > connected_before, 1):
+    if line not in read_all(log) or not wait_for(lambda: len(held) > connected_before, 1):
         return None
     return said - held[connected_before][1]
 
 
 def one_run(cradlewee, args, env, folder, stop, code, lines, within, held=None):
-    """What went wrong when the run is given `stop` half a second in (0: none), or None. With the silent
-    display's `held` connections, the time its check takes is seen too."""
+    """What went wrong when the run is given `stop` half a second in (0: none), or None. With the
+    display's `held` connections, the time from the connection to the first of `lines` is seen too."""
     connected_before = len(held) if held is not None else 0
     with tempfile.TemporaryFile("w+", dir=folder) as log, running(cradlewee, args, log, env) as run:
         started = time.monotonic()
-        given_up = given_up_after(run, log, held, connected_before) if held is not None else None
+        given_up = given_up_after(run, log, held, connected_before, lines[0]) if held is not None else None
         time.sleep(0.5 if stop else 0)
         ended = stop_or_wait(run, stop, SECONDS)
         if isinstance(ended, str):
@@ -77,8 +80,12 @@ def main():
         print(__doc__.strip())
         return 2
     cradlewee = sys.argv[1]
-    display, held = silent_display()
+    display, held = display_answering(b"")
     window = {"DISPLAY": display, "WAYLAND_DISPLAY": "", "SDL_AUDIODRIVER": "dummy"}
+    # Answers no X server sends: the first 8 bytes are no reply's head, or fewer come.
+    not_x = [(what, display_answering(answer)) for what, answer in [
+        ("a shell server", b"SSH-2.0-OpenSSH_9.2p1\r\n"), ("garbage", bytes(range(250, 256)) * 4),
+        ("a short head", b"\x01\x00\x0b")]]
     failed = 0
     with tempfile.TemporaryDirectory() as folder:
         fifo = os.path.join(folder, "fifo")
@@ -104,13 +111,19 @@ def main():
             ("a FIFO as the classes", ["--headless", "--library", library, "--root", "r", "--classes", fifo], {},
              0, 2, [f"cradlewee: {fifo}: no such module file"], SECONDS, None),
         ]
+        cases += [(f"{what} on the display", ["--autoplay", "Cookaroo", "--frames", "5"],
+                   dict(window, DISPLAY=name), 0, 1,
+                   [f"cradlewee: the display {name} answered, but not as an X server", HEADLESS,
+                    "Result: not finished after 5 frames"], 10, connections)
+                  for what, (name, connections) in not_x]
         for what, args, env, stop, code, lines, within, watched in cases:
             fault = one_run(cradlewee, args, env, folder, stop, code, lines, within, watched)
             print(f"{what}: {fault or 'ended in time'}")
             failed += fault is not None
-    if not held:
-        print("FAILED: the program never connected to the silent display")
-        failed += 1
+    for what, connections in [("the silent display", held)] + [(w, c) for w, (_, c) in not_x]:
+        if not connections:
+            print(f"FAILED: the program never connected to {what}")
+            failed += 1
     return 1 if failed else 0
 
 

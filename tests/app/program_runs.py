@@ -5,6 +5,7 @@ import os
 import signal
 import socket
 import subprocess
+import threading
 import time
 
 # Lines a sanitizer writes when it finds a fault.
@@ -12,11 +13,33 @@ SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime
                      "WARNING: ThreadSanitizer")
 
 
+# Where the test runner has the tests' X servers write their display numbers, process ids and the
+# identity of their sockets, to find afterwards a socket or lock that one of them left
+# (scripts/test_temp_folder.py).
+X_SERVERS_RECORD = "CRADLEWEE_X_SERVERS"
+STOP_SECONDS = 10  # a server given SIGTERM has removed its socket and lock and ended within this
+
+
+def x_socket(number):
+    """The socket an X server of display `number` on this machine makes (and no lock when it finds its
+    number, with -displayfd)."""
+    return f"/tmp/.X11-unix/X{number}"
+
+
+def file_identity(path):
+    """What tells the file at `path` from a later one of the same name, or None when there is none."""
+    try:
+        found = os.lstat(path)
+    except OSError:
+        return None
+    return found.st_dev, found.st_ino, found.st_ctime_ns
+
+
 class VirtualDisplay:
-    """An X server on a free display number (Xvfb picks it and writes it back); ended with the test,
-    or before, by kill(). It does not reset when its last client leaves, as the program's look for a
-    display does just before it opens the window: a reset would refuse the window's connection.
-    `server_args`: more of the server's options."""
+    """An X server on a free display number (Xvfb picks it and writes it back); stopped with the test,
+    or before, by kill(). It does not reset when its last client leaves (XProxy stands in for one that
+    does), so a test's own connections do not disturb the run's. `server_args`: more of the server's
+    options."""
 
     def __init__(self, xvfb, server_args=()):
         read, write = os.pipe()
@@ -26,20 +49,83 @@ class VirtualDisplay:
         os.close(write)
         with os.fdopen(read) as numbers:
             number = numbers.readline().strip()
+        self.socket, self.socket_identity = x_socket(number), None
         if not number:
+            self.kill(signal.SIGKILL)
             raise RuntimeError(f"{xvfb} started no display")
         self.name = ":" + number
+        self.socket_identity = file_identity(self.socket)
+        if os.environ.get(X_SERVERS_RECORD) and self.socket_identity:
+            with open(os.environ[X_SERVERS_RECORD], "a") as record:
+                print(number, self.server.pid, *self.socket_identity, file=record)
 
-    def kill(self, how=signal.SIGKILL):
+    def kill(self, how=signal.SIGTERM):
+        """Ends the server by the signal `how`. One ended at once (SIGKILL, or a server that does not end
+        on SIGTERM) cannot remove its socket: it is removed for it, unless another server has made one
+        of that name since."""
         if self.server.poll() is None:
             self.server.send_signal(how)
-        self.server.wait()
+        try:
+            self.server.wait(STOP_SECONDS)
+        except subprocess.TimeoutExpired:
+            how = signal.SIGKILL
+            self.server.kill()
+            self.server.wait()
+        if how == signal.SIGKILL and self.socket_identity and file_identity(self.socket) == self.socket_identity:
+            os.unlink(self.socket)
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
         self.kill()
+
+
+def pump(source, sink, delay=0):
+    """Copies what `source` sends to `sink`, each piece `delay` seconds late, until either closes."""
+    try:
+        while data := source.recv(65536):
+            time.sleep(delay)
+            sink.sendall(data)
+    except OSError:
+        pass
+    for end in (source, sink):
+        with contextlib.suppress(OSError):
+            end.shutdown(socket.SHUT_RDWR)
+
+
+class XProxy:
+    """A DISPLAY whose connections reach the X server `display` (":N"), its answers `delay` s late (a
+    display far away). With `resets`, it acts as a server that resets when its last client leaves, at its
+    worst: once every connection it took has closed, it closes each later one at once, as a reset drops
+    those that come meanwhile; `dropped` counts them."""
+
+    def __init__(self, display, delay=0, resets=False):
+        self.listener, self.name = x_display_listener()
+        self.display, self.delay, self.resets = display, delay, resets
+        self.open, self.dropped, self.reset = 0, 0, False
+        self.lock = threading.Lock()
+        threading.Thread(target=self.serve, daemon=True).start()
+
+    def serve(self):
+        while True:
+            client = self.listener.accept()[0]
+            with self.lock:
+                if self.reset:
+                    self.dropped += 1
+                    client.close()
+                    continue
+                self.open += 1
+            server = socket.socket(socket.AF_UNIX)
+            server.connect(x_socket(self.display[1:]))
+            threading.Thread(target=self.carry, args=(client, server), daemon=True).start()
+            threading.Thread(target=pump, args=(server, client, self.delay), daemon=True).start()
+
+    def carry(self, client, server):
+        pump(client, server)
+        with self.lock:
+            self.open -= 1
+            self.reset = self.resets and self.open == 0
 
 
 def x_display_listener():
@@ -103,9 +189,12 @@ def stop_or_wait(run, stop, seconds):
     already ended (a file refused at once) ended in no time, which is no fault."""
     if stop:
         return end_by(run, lambda: run.send_signal(stop), "signal", seconds)
-    if run.poll() is not None:
-        return run.returncode, 0.0
-    return end_by(run, lambda: None, "wait", seconds)
+    # Only waited on: a run that ends between a look and the wait is no fault, so there is no look.
+    started = time.monotonic()
+    try:
+        return run.wait(seconds), time.monotonic() - started
+    except subprocess.TimeoutExpired:
+        return f"still running {seconds} s after the wait"
 
 
 def sanitizer_faults(output):

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """The window's native exit question open (the splash tapped, then the menu's back button), and the run
-ended under it: by each stop signal, and by the display's end. Each time the run ends by its frame loop
-(128 + the signal and its line; the display's one line and status 1), not by the watch on a stop, and
-leaves no process behind (the question's box is a process SDL forks, which takes the stop signals at
-their defaults) nor, once a signal ended it, any window on the display.
+ended under it: by each stop signal (SIGINT also as Ctrl-C sends it, to the whole group), by the
+display's end, and by SIGKILL. Each time but SIGKILL's the run ends by its frame loop (128 + the signal
+and its line; the display's one line and status 1), not by the watch on a stop. Every time it leaves no
+process behind (the question's box is a process SDL forks, which takes the stop signals at their
+defaults and goes with the game when the game is killed) nor, once a signal ended it, any window on the
+display.
 
-usage: question_stop_test.py XVFB CRADLEWEE
+usage: question_stop_test.py XVFB CRADLEWEE [CASE...]
+CASE: the name of one way of ending it (SIGTERM, Ctrl-C, ...), all of them by default. ThreadSanitizer
+holds a signal sent to the game alone while the box is open: under it only Ctrl-C's, which ends the
+question's process too, is seen.
 """
 import os
 import signal
@@ -13,7 +18,7 @@ import sys
 import tempfile
 import time
 
-from program_runs import VirtualDisplay, end_by, read_all, running, wait_for
+from program_runs import VirtualDisplay, end_by, read_all, running, sanitizer_faults, wait_for
 from x_windows import XWindows
 
 WINDOW = "cradlewee: display found; the game runs in a window"
@@ -23,7 +28,21 @@ LOST = "cradlewee: the display was lost; the game ends"
 # Stage points, the window being the stage's size: the splash's play button where the menu shows no
 # episode, and the menu's back button, where the splash has nothing.
 PLAY, BACK = (324, 400), (50, 50)
-CASES = [signal.SIGTERM, signal.SIGINT, signal.SIGHUP, "display"]
+
+
+def signalled(how):
+    return how.name, lambda run, display: run.send_signal(how), 128 + how, f"cradlewee: stopped by {how.name}"
+
+
+# Each way of ending the run: its name, what does it, the exit status and the one line it gives.
+CASES = [signalled(s) for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)] + [
+    # Ctrl-C in a terminal: SIGINT to the whole group, the question's process ending by it too.
+    ("Ctrl-C", lambda run, display: os.killpg(run.pid, signal.SIGINT), 128 + signal.SIGINT,
+     "cradlewee: stopped by SIGINT"),
+    # Killed, the game says nothing, and its question's process is ended by the kernel alone.
+    ("SIGKILL", lambda run, display: run.kill(), -signal.SIGKILL, None),
+    ("the display's end", lambda run, display: display.kill(signal.SIGTERM), 1, LOST),
+]
 SECONDS = 60  # a slow machine shows the splash, loads it and opens the menu within this
 
 
@@ -86,7 +105,7 @@ def open_question(display, run):
     return None
 
 
-def one_run(xvfb, cradlewee, folder, fonts, how):
+def one_run(xvfb, cradlewee, folder, fonts, case):
     """What went wrong in one run, or None."""
     with VirtualDisplay(xvfb, ["-fp", "built-ins," + fonts]) as display, tempfile.TemporaryFile("w+", dir=folder) as log, \
             running(cradlewee, [], log, {"SDL_AUDIODRIVER": "dummy"}, display, own_group=True) as run:
@@ -97,27 +116,24 @@ def one_run(xvfb, cradlewee, folder, fonts, how):
             if not question:
                 return f"no question's box within {SECONDS} s\n" + read_all(log)
             faults = [f"the question's process catches {s}" for s in caught_stop_signals(question)]
-            if how == "display":
-                ended = end_by(run, lambda: display.kill(signal.SIGTERM), "display's end", SECONDS)
-            else:
-                ended = end_by(run, lambda: run.send_signal(how), "signal", SECONDS)
+            name, act, want, said = case
+            ended = end_by(run, lambda: act(run, display), name, SECONDS)
             if isinstance(ended, str):
                 return ended
             output = read_all(log)
-            want = 1 if how == "display" else 128 + how
             if ended[0] != want:
                 faults.append(f"exit status {ended[0]}, not {want}")
-            said = LOST if how == "display" else f"cradlewee: stopped by {signal.Signals(how).name}"
-            if output.count(said) != 1:
+            if said and output.count(said) != 1:
                 faults.append(f"{output.count(said)} lines \"{said}\", not one")
             if WATCHED in output:
                 faults.append("the watch on its end ended it")
             if not wait_for(lambda: not group_members(run.pid), 5):
                 faults.append(f"processes {group_members(run.pid)} of the run left")
-            if how != "display":
+            if display.server.poll() is None:
                 with XWindows(display.name) as x:
                     if not wait_for(lambda: not x.top_level(), 5):
                         faults.append(f"windows {sorted(x.top_level().values())} left on the display")
+            faults += sanitizer_faults(output)
             return "; ".join(faults) + "\n" + output if faults else None
         finally:
             for pid in group_members(run.pid):
@@ -126,19 +142,20 @@ def one_run(xvfb, cradlewee, folder, fonts, how):
 
 
 def main():
-    if len(sys.argv) != 3:
+    chosen = sys.argv[3:]
+    cases = [case for case in CASES if not chosen or case[0] in chosen]
+    if len(sys.argv) < 3 or len(cases) != len(chosen or cases):
         print(__doc__.strip())
         return 2
-    xvfb, cradlewee = sys.argv[1:]
+    xvfb, cradlewee = sys.argv[1:3]
     failed = 0
     with tempfile.TemporaryDirectory() as folder:
         fonts = box_font(folder)
-        for how in CASES:
-            fault = one_run(xvfb, cradlewee, folder, fonts, how)
-            what = "the display's end" if how == "display" else signal.Signals(how).name
-            print(f"the question open, {what}: {fault or 'ended cleanly'}")
+        for case in cases:
+            fault = one_run(xvfb, cradlewee, folder, fonts, case)
+            print(f"the question open, {case[0]}: {fault or 'ended cleanly'}")
             failed += fault is not None
-    print(f"{len(CASES) - failed} of {len(CASES)} runs ended cleanly")
+    print(f"{len(cases) - failed} of {len(cases)} runs ended cleanly")
     return 1 if failed else 0
 
 

@@ -3,7 +3,7 @@
 itself with exit status 128 + the signal, says so in one line, and leaves no picture half written (no
 .part file) in the shots folder. A signal ignored when the program starts (as nohup leaves SIGHUP)
 stays ignored. A headless run held inside its frame loop, where no gap will see the signal, ends on the
-first one all the same, saying what held it.
+first one all the same, saying what held it, and has no thread but its own.
 
 usage: stop_signal_test.py CRADLEWEE HELD_LIBRARY HELD_CLASSES
 """
@@ -61,6 +61,8 @@ def held_run(cradlewee, library, classes, log):
     with running(cradlewee, args, log) as run:
         if not wait_for(lambda: "the frame loop is held" in read_all(log) or run.poll() is not None, SECONDS):
             return f"the frame loop was not held within {SECONDS} s"
+        # What ends it is a timer, not a watching thread: a second thread would slow every run down.
+        threads = len(os.listdir(f"/proc/{run.pid}/task"))
         ended = end_by(run, lambda: run.send_signal(signal.SIGTERM), "signal", SECONDS)
         if isinstance(ended, str):
             return ended
@@ -68,6 +70,8 @@ def held_run(cradlewee, library, classes, log):
     faults = [] if ended[0] == 128 + signal.SIGTERM else [f"exit status {ended[0]}, not {128 + signal.SIGTERM}"]
     if "cradlewee: stopped by a signal; the frame loop did not end in time" not in output:
         faults.append("no line saying what held it")
+    if threads != 1:
+        faults.append(f"{threads} threads, not one")
     return "; ".join(faults + sanitizer_faults(output)) or None
 
 

@@ -8,20 +8,21 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr double kMinTextPx = 13;
-constexpr double kOverlapPx = 4; // two pills may touch at their antialiased rims, no more
-const rt::Rect kStage{0, 0, 800, 480};
+using cwtest::at;
+using cwtest::kStage;
+using cwtest::overlap;
 
 struct Caption {
     rt::Rect box;
@@ -29,10 +30,7 @@ struct Caption {
 };
 
 std::string describe(const Caption& c) {
-    std::ostringstream s;
-    s << '"' << c.text << "\" of " << c.where << " at " << c.box.x << "," << c.box.y << " " << c.box.width
-      << "x" << c.box.height;
-    return s.str();
+    return '"' + c.text + "\" of " + c.where + " at " + at(c.box);
 }
 
 // The party's scenes beyond its living room are being built in their own steps; they join the check once
@@ -75,10 +73,7 @@ void collect(const rt::DisplayObject& o, double alpha, const std::string& path, 
         const rt::Look* look = c->look();
         if (look && look->paint && look->shape != rt::ShapeKind::None && look->fill.a >= 230 && alpha > 0.9) {
             const rt::Rect card = o.concatenatedMatrix().apply(look->box);
-            std::erase_if(out, [&](const Caption& k) {
-                const rt::Point mid = k.box.center();
-                return card.contains(mid.x, mid.y);
-            });
+            std::erase_if(out, [&](const Caption& k) { return cwtest::middleIn(k.box, card); });
         }
         const rt::Rect box = rt::Renderer::captionBounds(*c);
         // A clip parked off the stage (a drag copy waiting for its drag) shows nothing there.
@@ -160,12 +155,9 @@ TEST(ArtLayout, CaptionsOfEveryScreenStayOnTheStageAndApart) {
                 ADD_FAILURE() << screen << s;
             for (std::size_t i = 0; i < captions.size(); ++i) {
                 const Caption& a = captions[i];
-                if (a.box.intersected(kStage).width < a.box.width - 0.5 ||
-                    a.box.intersected(kStage).height < a.box.height - 0.5)
-                    ADD_FAILURE() << screen << "off the stage: " << describe(a);
+                if (!cwtest::wholeOnStage(a.box)) ADD_FAILURE() << screen << "off the stage: " << describe(a);
                 for (std::size_t j = i + 1; j < captions.size(); ++j) {
-                    const rt::Rect both = a.box.intersected(captions[j].box);
-                    if (both.width * both.height > kOverlapPx)
+                    if (overlap(a.box, captions[j].box) > cwtest::kRimArea)
                         ADD_FAILURE()
                             << screen << "overlap: " << describe(a) << " and " << describe(captions[j]);
                 }

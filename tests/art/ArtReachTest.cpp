@@ -1,7 +1,9 @@
 // The level art contract lists every name the kit reaches in a level's art: each episode played by its
 // walkthroughs, every name the kit looks up in the running level's art (its fixed names, the names of the
 // level's rows and constants) is one of the level's contract as the kit states it at that moment, so a
-// kind of name the contract leaves out fails here; every copy the kit carries it found through that
+// kind of name the contract leaves out fails here, and one looked up by its path is held to that path
+// (a copy a level chooses itself and does not list in copiesFor, held only as a drop row's copy by its
+// name, fails here); every copy the kit carries it found through that
 // watched lookup, so a lookup of its own fails here too; and no level's art breaks its contract.
 
 #include "PlayedScreens.hpp"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -26,22 +29,28 @@ namespace {
 // The contract's paths of a kit, made again only when its rows change.
 class ContractPaths {
 public:
-    bool lists(const cw::LevelKit& kit, const std::string& path) {
+    // How the contract holds `path`: not at all, only by its instance name (anywhere under its parent), or
+    // by its path, as the kit's lookup reaches it.
+    enum class Held { No, ByName, ByPath };
+    Held holds(const cw::LevelKit& kit, const std::string& path) {
         const auto& rows = kit.wishes();
         const Key key{&kit, rows.drops().size(), rows.picks().size(), rows.props().size()};
         if (key != key_) {
             key_ = key;
             paths_.clear();
-            for (const cw::ArtName& name : kit.artNames())
-                paths_.insert(name.path);
+            for (const cw::ArtName& name : kit.artNames()) {
+                Held& held = paths_[name.path];
+                held = std::max(held, name.reach == cw::Reach::ByName ? Held::ByName : Held::ByPath);
+            }
         }
-        return paths_.count(path) > 0;
+        const auto it = paths_.find(path);
+        return it == paths_.end() ? Held::No : it->second;
     }
 
 private:
     using Key = std::tuple<const cw::LevelKit*, std::size_t, std::size_t, std::size_t>;
     Key key_{};
-    std::set<std::string> paths_;
+    std::map<std::string, Held> paths_;
 };
 
 class ArtReach : public ::testing::TestWithParam<std::string> {};
@@ -80,7 +89,10 @@ TEST_P(ArtReach, EveryNameTheKitReachesIsInTheLevelsContract) {
     Reached reachedNames;
     int reached = 0;                     // names the kit looked up
     std::map<std::string, int> unlisted; // "<episode> level <n>: \"<path>\"" and how often
-    std::set<std::string> unwatched;     // "<episode> level <n>: \"<copy>\"", carried but never looked up
+    // Reached by the path, and held by the contract only by the instance name (a copy a drop row names,
+    // which a pick lifts by its path): the contract's check would pass the name placed anywhere else.
+    std::map<std::string, int> byNameOnly;
+    std::set<std::string> unwatched; // "<episode> level <n>: \"<copy>\"", carried but never looked up
     cw::LevelKit::watchArt([&](const cw::LevelKit& kit, const std::string& path, bool contracted) {
         ++reached;
         // A copy the kit carries was found in the art by the watched lookup, as every name it reaches.
@@ -88,8 +100,17 @@ TEST_P(ArtReach, EveryNameTheKitReachesIsInTheLevelsContract) {
         if (!reachedNames.holds(kit, carried ? carried->name : ""))
             unwatched.insert(levelOf(kit) + ": \"" + carried->name + "\"");
         reachedNames.add(kit, path);
-        if (!contracted || contract.lists(kit, path)) return;
-        ++unlisted[levelOf(kit) + ": \"" + path + "\""];
+        if (!contracted) return;
+        switch (contract.holds(kit, path)) {
+        case ContractPaths::Held::ByPath:
+            return;
+        case ContractPaths::Held::ByName:
+            ++byNameOnly[levelOf(kit) + ": \"" + path + "\""];
+            return;
+        case ContractPaths::Held::No:
+            ++unlisted[levelOf(kit) + ": \"" + path + "\""];
+            return;
+        }
     });
     cw::checkArtAtEveryStart(true); // the shipped art is the prepared form: checked here too
     const cwtest::PlayedRun run = cwtest::playWatched(episode, 1, {});
@@ -103,6 +124,9 @@ TEST_P(ArtReach, EveryNameTheKitReachesIsInTheLevelsContract) {
     for (const auto& [where, times] : unlisted)
         ADD_FAILURE() << where << " is reached in the level's art " << times
                       << " times, and the level's art contract does not list it";
+    for (const auto& [where, times] : byNameOnly)
+        ADD_FAILURE() << where << " is reached by its path in the level's art " << times
+                      << " times, and the level's art contract holds it only by its name";
     for (const std::string& where : unwatched)
         ADD_FAILURE() << where << " is carried, and the kit found it in the level's art by a way of its own, "
                       << "not through its watched lookup";

@@ -3,22 +3,23 @@
 // rule, so only these scenes show that a rule still bites.
 
 #include "BubbleRules.hpp"
+#include "BuiltStage.hpp"
 #include "Characters.hpp"
 #include "Flicker.hpp"
 #include "PlayedScreens.hpp"
 #include "ScreenChecks.hpp"
 #include "StageReading.hpp"
 
-#include "runtime/ClassSpace.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
-#include "runtime/library/LibraryLoader.hpp"
+#include "runtime/library/Symbol.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ const char* kShared = R"(
   "shirt": {"look": {"emoji": "👕", "box": [80, 80]}},
   "dressedAtTheFace": {"look": {"emoji": "👧", "box": [100, 100]}, "children": [["shirt", "shirt", 0, 66.24]]},
   "dressedBelowTheFace": {"look": {"emoji": "👧", "box": [100, 100]}, "children": [["shirt", "shirt", 0, 80]]},
+  "purpleCalledPink": {"look": {"emoji": "🟪", "box": [56, 56], "caption": "pink"}},
+  "purpleCalledPurple": {"look": {"emoji": "🟪", "box": [56, 56], "caption": "purple"}},
+  "pinkTile": {"look": {"shape": "roundRect", "fill": "#f062c8", "box": [46, 46], "caption": "pink"}},
+  "pinkWord": {"look": {"caption": "pink", "box": [60, 1]}},
+  "lilacRow": {"look": {"shape": "roundRect", "fill": "#eedcf7", "box": [280, 44]},
+               "children": [["word", "pinkWord", -105, -13]]},
+  "narrowNappy": {"look": {"emoji": "🟪", "box": [60, 60], "caption": "purple nappy"}},
+  "wideNappy": {"look": {"emoji": "🟪", "box": [100, 60], "caption": "purple nappy"}},
   "finger": {"look": {"emoji": "👇", "box": [40, 40]}, "mouseEnabled": false},
   "dropZone": {"look": {"paint": false, "box": [100, 60]}},
   "backButton": {"look": {"shape": "roundRect", "fill": "#ffffff", "emoji": "⬅️", "box": [76, 64]}}
@@ -53,42 +62,17 @@ const char* kShared = R"(
 
 const PlayedFrame kFrame{1, true, "Fixture-scene", ""};
 
-// A scene built on a fresh stage from its symbols, and taken off again.
+// A scene built on a fresh stage from its symbols and the shared ones, and taken off again.
 class Scene {
 public:
-    explicit Scene(const std::string& symbols) {
-        const std::string text =
-            R"({"module": "Fixture", "symbols": {)" + std::string(kShared) + "," + symbols + "}}";
-        const rt::LibraryLoadResult loaded = rt::loadLibraryFromString(text, "fixture.json");
-        for (const std::string& e : loaded.errors)
-            ADD_FAILURE() << e;
-        if (!loaded.ok()) return;
-        library_ = loaded.library;
-        rt::Stage::reset();
-        clip_ = rt::createClip<rt::MovieClip>("scene", library_);
-        rt::Stage::current().addChild(clip_);
-    }
-    ~Scene() { rt::Stage::reset(); }
+    explicit Scene(const std::string& symbols) : stage_(std::string(kShared) + "," + symbols) {}
 
-    bool built() const { return clip_ != nullptr; }
-    rt::MovieClip& clip() const { return *clip_; }
+    bool built() const { return stage_.built(); }
+    rt::MovieClip& clip() const { return stage_.clip(); }
     StageReading read() const { return readStage(rt::Stage::current()); }
 
     // The instance at a dotted path under the scene.
-    const rt::DisplayObject* find(const std::string& path) const {
-        const rt::DisplayObject* o = clip_.get();
-        for (std::size_t at = 0; o && at <= path.size();) {
-            const std::size_t dot = std::min(path.find('.', at), path.size());
-            const auto* k = o->asContainer();
-            const std::string name = path.substr(at, dot - at);
-            o = nullptr;
-            if (k)
-                for (const auto& child : k->children())
-                    if (child->name == name) o = child.get();
-            at = dot + 1;
-        }
-        return o;
-    }
+    const rt::DisplayObject* find(const std::string& path) const { return stage_.find(path); }
 
     // One of the cast as the checks see it: the box its pictures draw and its face in the first glyph of
     // the largest.
@@ -109,8 +93,7 @@ public:
     }
 
 private:
-    rt::LibraryPtr library_;
-    std::shared_ptr<rt::MovieClip> clip_;
+    BuiltStage stage_;
 };
 
 std::vector<Character> castOf(const Scene& scene, const StageReading& r,
@@ -128,6 +111,19 @@ std::string listed(const std::map<std::string, std::string>& found) {
     return s;
 }
 
+// The screen checks on the scene as read, as on a walkthrough's frame: `finding` holds `subject` (reported
+// as "Fixture: subject"), or nothing where the subject is empty and the scene keeps the rule.
+void expectFound(const StageReading& r, const FrameCast& cast, Findings ScreenChecks::*finding,
+                 const char* subject) {
+    ScreenChecks checks;
+    checks.frame(kFrame, r, cast);
+    const auto& found = (checks.*finding).found();
+    if (!*subject)
+        EXPECT_TRUE(found.empty()) << listed(found);
+    else
+        EXPECT_TRUE(found.count(std::string("Fixture: ") + subject)) << "found:" << listed(found);
+}
+
 // ---- What a frame shows: captions, faces and glyphs.
 
 struct ScreenCase {
@@ -136,6 +132,7 @@ struct ScreenCase {
     std::vector<std::string> cast;
     Findings ScreenChecks::*finding;
     const char* subject;                // reported as "Fixture: subject"; empty: the scene keeps the rule
+    const char* glowing = "";           // a child set glowing, as a level sets the thing it asks for
     std::vector<std::string> serving{}; // the zones a drop on serves the wish open (none: no wish open)
 };
 
@@ -149,19 +146,19 @@ TEST_P(ScreenRule, IsReportedWhereASceneBreaksIt) {
     const ScreenCase& c = GetParam();
     const Scene scene(R"("scene": {"children": [)" + std::string(c.scene) + "]}");
     ASSERT_TRUE(scene.built());
+    if (*c.glowing) {
+        const rt::DisplayObject* glowing = scene.find(c.glowing);
+        ASSERT_TRUE(glowing) << c.glowing;
+        const_cast<rt::DisplayObject*>(glowing)->filters =
+            std::vector<rt::GlowFilter>{{{0, 255, 0, 255}, 1, 10, 10, 3}};
+    }
     const StageReading r = scene.read();
     FrameCast cast;
     cast.characters = castOf(scene, r, c.cast);
     if (!c.serving.empty()) cast.wanted.emplace();
     for (const std::string& zone : c.serving)
         cast.wanted->push_back({scene.find(zone), zone, false});
-    ScreenChecks checks;
-    checks.frame(kFrame, r, cast);
-    const auto& found = (checks.*c.finding).found();
-    if (!*c.subject)
-        EXPECT_TRUE(found.empty()) << listed(found);
-    else
-        EXPECT_TRUE(found.count(std::string("Fixture: ") + c.subject)) << "found:" << listed(found);
+    expectFound(r, cast, c.finding, c.subject);
 }
 
 // A drop zone at 400,300 takes 350..450 by 270..330; a finger's glyph 40 px square at 400,255 ends at
@@ -173,7 +170,8 @@ TEST_P(ScreenRule, IsReportedWhereASceneBreaksIt) {
 // A word placed by itself names the thing that holds it; a holder spread over a quarter of the stage is
 // a room, no thing of the word's. A cup's caption wholly on the plate it stands on reads as the plate's
 // name. A ball at x 429.4 lies over 60% of Nuvi's face at 400,240. A lid across a tulip's top hides it
-// from above its head to a third of the way down.
+// from above its head to a third of the way down. The square 🟪 and a lilac row are purple, whatever
+// their caption says. A glow draws a thing in its own bounds: a caption wider than its box is cut.
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ScreenRule,
     ::testing::Values(
@@ -225,10 +223,38 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    &ScreenChecks::cutGlyph,
                    ""},
+        ScreenCase{"PurpleSquareCalledPink",
+                   R"(["bar", "purpleCalledPink", 400, 240])",
+                   {},
+                   &ScreenChecks::colour,
+                   "\"pink\" drawn purple"},
+        ScreenCase{"LilacRowCalledPink",
+                   R"(["row", "lilacRow", 400, 240])",
+                   {},
+                   &ScreenChecks::colour,
+                   "\"pink\" drawn purple"},
+        ScreenCase{"BarsCalledTheirColours",
+                   R"(["bar", "purpleCalledPurple", 300, 240], ["tile", "pinkTile", 500, 240])",
+                   {},
+                   &ScreenChecks::colour,
+                   ""},
+        ScreenCase{"GlowAroundANarrowBox",
+                   R"(["nappy", "narrowNappy", 400, 240])",
+                   {},
+                   &ScreenChecks::cut,
+                   "\"purple nappy\" cut",
+                   "nappy"},
+        ScreenCase{"GlowAroundABoxAsWideAsItsCaption",
+                   R"(["nappy", "wideNappy", 400, 240])",
+                   {},
+                   &ScreenChecks::cut,
+                   "",
+                   "nappy"},
         ScreenCase{"FingerTipInItsZone",
                    R"(["drop", "dropZone", 400, 300], ["hand", "finger", 400, 255])",
                    {},
                    &ScreenChecks::finger,
+                   "",
                    "",
                    {"drop"}},
         ScreenCase{"FingerTipShortOfItsZone",
@@ -236,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    &ScreenChecks::finger,
                    "👇 pointing where nothing serves",
+                   "",
                    {"drop"}},
         ScreenCase{
             "FingerOnAThingItsZoneLeavesOut",
@@ -243,6 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             &ScreenChecks::finger,
             "👇 on 🍼 that drop leaves out",
+            "",
             {"drop"}},
         ScreenCase{"FingerUnderABarButton",
                    R"(["btnBack", "backButton", 50, 50], ["hand", "finger", 100, 90])",
@@ -345,13 +373,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BlinkCase {
     const char* name;
-    const char* symbols; // "scene" plays from its first frame on
+    std::string symbols; // "scene" plays from its first frame on
     bool moves;          // the scene slides 4 px a frame, as a tween moves it
     bool blinks;
 };
 
 void PrintTo(const BlinkCase& c, std::ostream* out) {
     *out << c.name;
+}
+
+// A button whose fill swaps between grey and its own on each of its first `frames` frames, then rests.
+std::string blinkingFor(int frames) {
+    std::ostringstream grey;
+    for (int f = 1; f <= frames; f += 2)
+        grey << (f > 1 ? ", " : "") << '"' << f << R"(": {"fill": "#dddddd"})";
+    std::ostringstream scene;
+    scene << R"("scene": {"frames": )" << frames
+          << R"(, "look": {"shape": "roundRect", "fill": "#f3f0ff", "emoji": "👍", "box": [84, 68]},)"
+          << R"( "frameLooks": {)" << grey.str() << R"(}, "actions": {")" << frames << R"(": "stop"}})";
+    return scene.str();
 }
 
 class Blink : public ::testing::TestWithParam<BlinkCase> {};
@@ -362,11 +402,11 @@ TEST_P(Blink, IsALookSwappingTwoDrawingsOnEveryFrame) {
     ASSERT_TRUE(scene.built());
     FlickerWatch watch;
     PlayedFrame f = kFrame;
-    for (int i = 0; i < 40; ++i) {
-        rt::Stage::current().tick();
-        if (c.moves) scene.clip().x += 4;
+    for (int i = 0; i < 40; ++i) { // from its first frame, as placed
         f.tick = rt::Stage::current().tickCount();
         watch.frame(f, scene.read());
+        rt::Stage::current().tick();
+        if (c.moves) scene.clip().x += 4;
     }
     std::string all;
     for (const std::string& b : watch.blinks())
@@ -399,7 +439,76 @@ INSTANTIATE_TEST_SUITE_P(
                   R"("scene": {"frames": 8, "look": {"emoji": "⭐", "box": [80, 80]},
                                "frameLooks": {"1": "✨", "3": "✨"}, "actions": {"8": "stop"}})",
                   false, false},
+        // Grey on every other frame, then at rest: the bound of a short effect is the blink's.
+        BlinkCase{"GreyEveryOtherFrameForSixFrames", blinkingFor(6), false, false},
+        BlinkCase{"GreyEveryOtherFrameForSevenFrames", blinkingFor(7), false, true},
         BlinkCase{"TweenedAcross", R"("scene": {"children": [["bear", "bear", 100, 240]]})", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What an open bubble draws: a picture, and one that singles out what serves its wish.
+
+struct WishCase {
+    const char* name;
+    const char* wish;   // the symbol the bubble shows
+    const char* around; // the scene's children besides the bubble
+    const char* server; // the instance that serves the wish
+    Findings ScreenChecks::*finding;
+    const char* subject; // empty: the scene keeps the rule
+};
+
+void PrintTo(const WishCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// A dress on a pink tile and one on a blue, the moon lamp on the wall and one in its box, and the pictures
+// a bubble may show of them; the bubble is checked as a walkthrough's frame is, through the screen checks.
+const char* kWishShapes = R"(
+  "wishBalloon": {"look": {"shape": "roundRect", "fill": "#ffffff", "box": [150, 74], "tail": [0, 60]}},
+  "pinkDress": {"look": {"emoji": "👗", "shape": "roundRect", "fill": "#f090e0", "box": [64, 80], "caption": "pink"}},
+  "blueDress": {"look": {"emoji": "👗", "shape": "roundRect", "fill": "#bbdefb", "box": [64, 80], "caption": "blue"}},
+  "dressWish": {"look": {"emoji": "👗", "box": [40, 34]}},
+  "pinkDressWish": {"look": {"emoji": "👗", "shape": "roundRect", "fill": "#f090e0", "box": [34, 34]}},
+  "lamp": {"look": {"emoji": "🌙", "box": [60, 60], "caption": "moon lamp"}},
+  "lampBox": {"look": {"emoji": "🌙📦", "box": [80, 50], "caption": "lamp box"}},
+  "lampWish": {"look": {"emoji": "🌙", "box": [40, 34]}},
+  "lampBoxWish": {"look": {"emoji": "🌙📦", "box": [60, 34]}},
+  "wordsWish": {"look": {"box": [120, 20], "caption": "wash it off"}},
+  "pictureWish": {"look": {"emoji": "🧽", "box": [40, 34], "caption": "wash it off"}},
+  "sponge": {"look": {"emoji": "🧽", "box": [50, 50]}})";
+
+class WishRule : public ::testing::TestWithParam<WishCase> {};
+
+TEST_P(WishRule, IsReportedWhereASceneBreaksIt) {
+    const WishCase& c = GetParam();
+    const Scene scene(std::string(kWishShapes) +
+                      R"(, "bubble": {"children": [["balloon", "wishBalloon"], ["hint", ")" + c.wish +
+                      R"(", 0, -10]]}, "scene": {"children": [)" + c.around +
+                      R"(, ["bubble", "bubble", 400, 90]]})");
+    ASSERT_TRUE(scene.built());
+    const StageReading r = scene.read();
+    FrameCast cast;
+    cast.level = &scene.clip(); // the bubble is found by its balloon
+    cast.wishes = {{"H", "wish", scene.find("bubble"), {scene.find(c.server)}, {}}};
+    ASSERT_TRUE(cast.wishes.front().servers.front());
+    expectFound(r, cast, c.finding, c.subject);
+}
+
+const char* kDresses = R"(["pink", "pinkDress", 300, 320], ["blue", "blueDress", 500, 320])";
+const char* kLamps = R"(["lamp", "lamp", 300, 320], ["box", "lampBox", 500, 320])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, WishRule,
+    ::testing::Values(WishCase{"DressDrawnLikeTheOthers", "dressWish", kDresses, "pink",
+                               &ScreenChecks::lookAlike, "Fixture-scene H \"wish\" alike 👗"},
+                      WishCase{"DressOnItsTilesColour", "pinkDressWish", kDresses, "pink",
+                               &ScreenChecks::lookAlike, ""},
+                      WishCase{"LampLikeTheOneServed", "lampWish", kLamps, "box", &ScreenChecks::lookAlike,
+                               "Fixture-scene H \"wish\" alike 🌙"},
+                      WishCase{"LampInItsBox", "lampBoxWish", kLamps, "box", &ScreenChecks::lookAlike, ""},
+                      WishCase{"WordsOnly", "wordsWish", R"(["sponge", "sponge", 300, 320])", "sponge",
+                               &ScreenChecks::unpictured, "Fixture-scene bubble words only"},
+                      WishCase{"WordsWithAPicture", "pictureWish", R"(["sponge", "sponge", 300, 320])",
+                               "sponge", &ScreenChecks::unpictured, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

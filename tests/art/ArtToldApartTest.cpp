@@ -1,11 +1,12 @@
-// Help that points where it means and things a child tells apart, in Cradlewee, Cradlewee1, CradleweeBaby2
-// and Kinmuddle: each of their levels played by its walkthrough, and at every frame on the way a table of
-// cases, each over the levels it names:
+// Help that points where it means and things a child tells apart, in Cradlewee, Cradlewee1, CradleweeBaby2,
+// Kinmuddle, Kinouting and Festoria: each of their levels played by its walkthrough, and at every frame on
+// the way a table of cases, each over the levels it names:
 // - what an open bubble shows is drawn on the stage as the bubble shows it, and by one kind of thing only;
 // - the hint finger lies on no face, on no other thing and across no open balloon;
-// - the heroine is drawn as herself; a carry is not asked for as a tap;
-// - captions name what their pictures show, stand inside the holder they belong to, and every thing on a
-//   shelf has one; a weight says its unit; nothing of a level lies against the host's buttons.
+// - the heroine is drawn as herself; a carry is not asked for as a tap; Rufo's teddy is drawn once;
+// - captions name what their pictures show, stand inside the holder they belong to, and every thing of a
+//   set (a shelf, a xylophone's rows) has one; a weight has its unit beside it; the baby is drawn once;
+//   nothing of a level lies against the host's buttons.
 // Each case must have met what it looks at, so that a case no frame reaches fails too.
 
 #include "Characters.hpp"
@@ -22,6 +23,7 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,24 +38,14 @@
 
 namespace {
 
+using cwtest::area;
+using cwtest::at;
+using cwtest::gap;
+using cwtest::inkOf;
+using cwtest::kStage;
+using cwtest::overlap;
 using cwtest::Seen;
 using cwtest::StageReading;
-
-const rt::Rect kStage{0, 0, 800, 480};
-
-double area(const rt::Rect& r) {
-    return r.empty() ? 0 : r.width * r.height;
-}
-
-double overlap(const rt::Rect& a, const rt::Rect& b) {
-    return area(a.intersected(b));
-}
-
-double gap(const rt::Rect& a, const rt::Rect& b) {
-    const double dx = std::fmax(0.0, std::fmax(a.x - (b.x + b.width), b.x - (a.x + a.width)));
-    const double dy = std::fmax(0.0, std::fmax(a.y - (b.y + b.height), b.y - (a.y + a.height)));
-    return std::hypot(dx, dy);
-}
 
 std::vector<std::string> glyphs(const std::string& picture) {
     std::vector<std::string> out;
@@ -67,11 +59,6 @@ bool isThing(const std::string& g) {
     return !cwtest::isSign(g) && !cwtest::isMood(g) && !cwtest::isBeing(g);
 }
 
-// Where a picture's glyphs are inked in its box; a drawn picture fills its box.
-rt::Rect inkOf(const Seen& s) {
-    return s.text.front() == '[' ? s.box : cwtest::inkOf(s.box, s.text);
-}
-
 const rt::MovieClip* clipOf(const Seen& s) {
     return const_cast<rt::DisplayObject*>(s.object)->asMovieClip();
 }
@@ -79,11 +66,6 @@ const rt::MovieClip* clipOf(const Seen& s) {
 std::string symbolOf(const Seen& s) {
     const rt::MovieClip* c = clipOf(s);
     return c && c->symbol() ? c->symbol()->name : s.where;
-}
-
-std::string at(const rt::Rect& r) {
-    return std::to_string(std::lround(r.x)) + "," + std::to_string(std::lround(r.y)) + " " +
-           std::to_string(std::lround(r.width)) + "x" + std::to_string(std::lround(r.height));
 }
 
 struct OpenBubble {
@@ -288,28 +270,83 @@ Verdict chairNoTable(const Now& now) {
     return v;
 }
 
-// Kinmuddle level 3's shelf: every thing on it says what it is.
-Verdict shelfCaptioned(const Now& now) {
-    static const std::set<std::string> shelf = {"Btoy1", "Btoy2",  "Btoy3",  "Btoy4", "Btoy5",
-                                                "Btoy6", "pencil", "mirror", "book",  "dustbin"};
+// Things a child tells apart by their words: every thing on Kinmuddle level 3's shelf and every row of
+// Kinouting level 2's xylophone says what it is, in its own caption or one drawn within it.
+Verdict setCaptioned(const Now& now) {
+    static const std::set<std::string> named = {
+        "Btoy1",  "Btoy2", "Btoy3",   "Btoy4",        "Btoy5",          "Btoy6",         "pencil",
+        "mirror", "book",  "dustbin", "xyloMc.redMc", "xyloMc.greenMc", "xyloMc.pinkMc", "xyloMc.blueMc"};
     Verdict v;
-    for (const Seen* s : now.props) {
-        if (!shelf.count(now.path(*s))) continue;
+    for (const Seen& s : now.stage.seen) {
+        if (s.kind != Seen::Kind::Picture || !s.box.intersects(kStage) || !named.count(now.path(s))) continue;
         v.met = true;
-        if (now.caption(*s).empty()) v.fault(now.path(*s) + " (" + s->text + ") has no caption");
+        if (std::none_of(now.stage.seen.begin(), now.stage.seen.end(), [&](const Seen& c) {
+                return c.kind == Seen::Kind::Caption && cwtest::within(c.object, s.object);
+            }))
+            v.fault(now.path(s) + " (" + (s.text.empty() ? std::string("a shape") : s.text) +
+                    ") has no caption");
     }
     return v;
 }
 
-// A weight read off the scales says its unit.
+// One of the cast draws each of `things` it has once: a second teddy floating over Rufo's head is another
+// teddy, not the one he plays with. What a character drawn within another has is that one's.
+Verdict drawnOnce(const Now& now, const std::set<std::string>& things) {
+    Verdict v;
+    for (const cwtest::Character& c : now.characters) {
+        std::map<std::string, std::vector<std::string>> drawnAt; // thing -> the pictures that draw it
+        for (const Seen& s : now.stage.seen) {
+            if (s.kind != Seen::Kind::Picture || s.text.empty() || !s.box.intersects(kStage) ||
+                !cwtest::within(s.object, c.clip) ||
+                std::any_of(now.characters.begin(), now.characters.end(), [&](const cwtest::Character& d) {
+                    return d.clip != c.clip && cwtest::within(d.clip, c.clip) &&
+                           cwtest::within(s.object, d.clip);
+                }))
+                continue;
+            std::set<std::string> own;
+            for (const std::string& g : glyphs(s.text))
+                if (things.count(g) && own.insert(g).second)
+                    drawnAt[g].push_back(now.path(s) + " at " + at(s.box));
+        }
+        v.met = v.met || !drawnAt.empty();
+        for (const auto& [g, where] : drawnAt)
+            if (where.size() > 1) v.fault(c.name + " draws " + g + " twice: " + where[0] + ", " + where[1]);
+    }
+    return v;
+}
+
+// A weight read off the scales has its unit drawn right beside it, on its line: the number alone is the
+// display's, the unit the scales' own.
+constexpr double kUnitGap = 8; // px between the weight's box and its unit's
 Verdict weightHasUnit(const Now& now) {
-    static const std::regex weight("^\\s*[0-9]+\\.[0-9]+"), unit("kg");
+    static const std::regex weight("^\\s*[0-9]+\\.[0-9]+\\s*$");
     Verdict v;
     for (const Seen& s : now.stage.seen) {
         if (s.kind != Seen::Kind::Text || !std::regex_search(s.text, weight)) continue;
         v.met = true;
-        if (!std::regex_search(s.text, unit)) v.fault("the weight \"" + s.text + "\" says no unit");
+        const bool unit = std::any_of(now.stage.seen.begin(), now.stage.seen.end(), [&](const Seen& u) {
+            const double after = u.box.x - (s.box.x + s.box.width);
+            return u.kind != Seen::Kind::Picture && u.text == "kg" && after > -kUnitGap && after < kUnitGap &&
+                   std::fabs(u.box.y - s.box.y) < s.box.height / 2;
+        });
+        if (!unit) v.fault("the weight \"" + s.text + "\" at " + at(s.box) + " has no unit beside it");
     }
+    return v;
+}
+
+// The baby is drawn once: in his crib or in someone's arms, not in both.
+Verdict babyDrawnOnce(const Now& now) {
+    Verdict v;
+    std::vector<const Seen*> babies;
+    for (const Seen* s : now.props) {
+        const auto all = glyphs(s->text);
+        if (std::find(all.begin(), all.end(), "👶") != all.end()) babies.push_back(s);
+    }
+    v.met = !babies.empty();
+    if (babies.size() > 1)
+        v.fault("the baby is drawn as " + babies[0]->text + " (" + now.path(*babies[0]) + " at " +
+                at(inkOf(*babies[0])) + ") and as " + babies[1]->text + " (" + now.path(*babies[1]) + " at " +
+                at(inkOf(*babies[1])) + ")");
     return v;
 }
 
@@ -370,16 +407,6 @@ Verdict carryNotTap(const Now& now) {
     return v;
 }
 
-// Where a finger's tip is: the end its glyph points to.
-rt::Point tipOf(const Seen& finger) {
-    const rt::Rect ink = inkOf(finger);
-    const std::string g = glyphs(finger.text).front();
-    if (g == "👉") return {ink.x + ink.width, ink.y + ink.height / 2};
-    if (g == "👈") return {ink.x, ink.y + ink.height / 2};
-    if (g == "👆" || g == "☝") return {ink.x + ink.width / 2, ink.y};
-    return {ink.x + ink.width / 2, ink.y + ink.height};
-}
-
 // The invisible zones (places to tap or drop on) of the level, not the room's, with their stage boxes.
 void zonesOf(const rt::DisplayObject& o, std::vector<std::pair<const rt::MovieClip*, rt::Rect>>& out) {
     if (!o.visible) return;
@@ -403,7 +430,8 @@ Verdict fingerAtDrawnThing(const Now& now) {
     zonesOf(now.kit.level(), zones);
     for (const Seen* h : now.hand) {
         const rt::Rect ink = inkOf(*h);
-        const rt::Point tip = tipOf(*h);
+        // A hand that does not point (an open hand) has no tip: only what it covers counts.
+        const rt::Point tip = cwtest::tipOf(*h).value_or(rt::Point{-1e6, -1e6});
         const auto smallest = std::min_element(zones.begin(), zones.end(), [&](const auto& a, const auto& b) {
             const bool inA = a.second.contains(tip.x, tip.y), inB = b.second.contains(tip.x, tip.y);
             return inA != inB ? inA : area(a.second) < area(b.second);
@@ -438,18 +466,24 @@ struct Case {
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"the bubble's things are drawn as it shows them",
-         {"Kinmuddle-level2", "Cradlewee1-level1", "CradleweeBaby2-level4"},
+         {"Kinmuddle-level2", "Cradlewee1-level1", "CradleweeBaby2-level4", "Kinouting-level2"},
          bubbleThingsDrawn},
         {"the bubble's thing is told apart from its look-alikes", {"Cradlewee1-level3"}, bubbleThingsTold},
         {"the finger lies on no face", {"Cradlewee"}, fingerOffFaces},
         {"the finger covers no thing", {"Kinmuddle-level1", "CradleweeBaby2-level4"}, fingerOffThings},
         {"the finger points at a thing to take", {"CradleweeBaby2-level4"}, fingerAtDrawnThing},
         {"the finger lies clear of the balloons", {"CradleweeBaby2-level2"}, fingerOffBalloons},
-        {"a carry is not asked for as a tap", {"CradleweeBaby2-level1"}, carryNotTap},
+        {"a carry is not asked for as a tap",
+         {"CradleweeBaby2-level1", "CradleweeBaby2-level3"},
+         carryNotTap},
         {"the heroine is drawn as herself", {"Cradlewee"}, heroineHerself},
         {"a chair is not called a table", {"Kinmuddle-level1"}, chairNoTable},
-        {"every thing on the shelf is captioned", {"Kinmuddle-level3"}, shelfCaptioned},
+        {"every thing of a set is captioned", {"Kinmuddle-level3", "Kinouting-level2"}, setCaptioned},
+        {"Rufo plays with one teddy",
+         {"Festoria-level2"},
+         [](const Now& now) { return drawnOnce(now, {"🧸"}); }},
         {"a weight says its unit", {"Cradlewee1-level4"}, weightHasUnit},
+        {"the baby is drawn once", {"Cradlewee1-level1"}, babyDrawnOnce},
         {"captions stand inside their holders", {"CradleweeBaby2-level2"}, captionsInHolders},
         {"nothing lies against the host's buttons",
          {"CradleweeBaby2-level3", "CradleweeBaby2-level4"},
@@ -517,7 +551,8 @@ TEST_P(ArtToldApart, HelpPointsWhereItMeansAndThingsAreToldApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, ArtToldApart,
-                         ::testing::Values("Cradlewee", "Cradlewee1", "CradleweeBaby2", "Kinmuddle"),
+                         ::testing::Values("Cradlewee", "Cradlewee1", "CradleweeBaby2", "Kinmuddle",
+                                           "Kinouting", "Festoria"),
                          [](const auto& info) { return info.param; });
 
 } // namespace

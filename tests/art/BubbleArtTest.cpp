@@ -18,6 +18,7 @@
 #include "BubbleRules.hpp"
 #include "Characters.hpp"
 #include "Emoji.hpp"
+#include "Planted.hpp"
 #include "PlayedScreens.hpp"
 #include "StageReading.hpp"
 
@@ -586,6 +587,57 @@ TEST_P(BubbleArt, EveryBubbleShowsWhatServesItAndPointsAtItsAsker) {
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, BubbleArt, ::testing::ValuesIn(cwtest::episodesUnderThreeSeeds()),
                          [](const auto& info) { return cwtest::playedName(info.param); });
+
+// The bubble check judges the game's own frames: a look planted into the frames of a level as its
+// walkthrough plays it, breaking a rule of the open bubble, is reported by the walkthroughs' own watch.
+struct PlantedBreach {
+    const char* name;
+    const char* symbol;  // planted under the open balloon's middle, or at its tail's tip
+    const char* planted; // its instance name: "girl7" is one of the cast
+    bool atTail;
+    const char* subject; // the finding it makes, after the wish
+};
+
+TEST(BubbleCheck, ReportsABreachPlantedOnTheGamesFrames) {
+    const cwtest::PlantedLooks looks(R"("giraffe": {"look": {"emoji": "🦒", "box": [60, 60]}},
+                                        "girl": {"look": {"emoji": "👧", "box": [60, 60]}})");
+    for (const PlantedBreach& c :
+         {PlantedBreach{"a thing its wish does not name, under its balloon", "giraffe", "plantedThing", false,
+                        "\" hides 🦒"},
+          PlantedBreach{"another character at its tail's tip", "girl", "girl7", true, "\" tail girl7"}}) {
+        const cwtest::Plant plant = [&](cw::LevelKit& kit,
+                                        const PlayedFrame&) -> std::shared_ptr<rt::DisplayObject> {
+            const StageReading stage = cwtest::readStage(rt::Stage::current());
+            const auto balloon = std::find_if(stage.seen.begin(), stage.seen.end(), [&](const Seen& s) {
+                return s.balloon && s.tail && cwtest::within(s.object, &kit.level());
+            });
+            auto look = balloon == stage.seen.end() ? nullptr : looks.make(c.symbol, c.planted);
+            if (!look) return nullptr;
+            const rt::Point at = kit.level().globalToLocal(c.atTail ? *balloon->tail : balloon->box.center());
+            look->x = at.x;
+            look->y = at.y;
+            // Under the bubble: below the level's child that holds it.
+            const rt::DisplayObject* holder = balloon->object;
+            while (holder->parent() && holder->parent() != &kit.level())
+                holder = holder->parent();
+            kit.level().addChildAt(look,
+                                   c.atTail ? kit.level().numChildren() : kit.level().getChildIndex(holder));
+            return look;
+        };
+        BubbleWatch watch(std::string("Cradlewee level 1 with ") + c.name);
+        const std::vector<std::string> failures = cwtest::failuresOf([&] {
+            watchBubbles(
+                [&](const PlayWatch& w) {
+                    return cwtest::playWatched(cwtest::oneLevel("Cradlewee", 1), 1,
+                                               cwtest::plantedIn(w, plant));
+                },
+                watch);
+        });
+        EXPECT_TRUE(std::any_of(failures.begin(), failures.end(),
+                                [&](const std::string& m) { return m.find(c.subject) != std::string::npos; }))
+            << c.name << ": " << failures.size() << " failures, none with " << c.subject;
+    }
+}
 
 // The bubbles a level's script opens (in its own order, by hand as a child might), which no walkthrough
 // may meet.

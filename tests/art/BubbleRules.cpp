@@ -4,48 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace cwtest {
 namespace {
 
-double distance(rt::Point p, const rt::Rect& r) {
-    const double dx = std::fmax(std::fmax(r.x - p.x, 0.0), p.x - (r.x + r.width));
-    const double dy = std::fmax(std::fmax(r.y - p.y, 0.0), p.y - (r.y + r.height));
-    return std::hypot(dx, dy);
-}
-
 // A thing under an opaque shape drawn between it and the balloon (the room under a close-up, the things
 // in a shut cupboard) is not seen.
 bool hiddenByCard(const Seen& s, const Seen& balloon, const StageReading& stage) {
-    const rt::Point mid = s.box.center();
-    return std::any_of(stage.seen.begin(), stage.seen.end(), [&](const Seen& o) {
-        return o.kind == Seen::Kind::Picture && o.opaque && !o.bubble && o.order > s.order &&
-               o.order < balloon.order && o.box.contains(mid.x, mid.y);
+    return coveredByOpaque(s.box, s.order, stage.seen, [&](const Seen& o) {
+        return o.kind == Seen::Kind::Picture && !o.bubble && o.order < balloon.order;
     });
 }
 
 } // namespace
-
-std::string at(const rt::Rect& r) {
-    std::ostringstream s;
-    s << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
-      << std::lround(r.height);
-    return s.str();
-}
-
-std::string at(rt::Point p) {
-    return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y));
-}
-
-double overlap(const rt::Rect& a, const rt::Rect& b) {
-    const rt::Rect both = a.intersected(b);
-    return both.empty() ? 0 : both.width * both.height;
-}
-
-double area(const rt::Rect& r) {
-    return r.empty() ? 0 : r.width * r.height;
-}
 
 std::vector<std::string> glyphs(const std::string& picture) {
     std::vector<std::string> out;
@@ -100,7 +71,7 @@ std::vector<BubbleFault> thingsHidden(const StageReading& stage, const rt::Displ
         if (std::any_of(own.begin(), own.end(), [&](const std::string& g) { return has(asked, g); }))
             continue;
         if (hiddenByCard(s, balloon, stage)) continue;
-        const rt::Rect ink = s.text.front() == '[' ? s.box : inkOf(s.box, s.text);
+        const rt::Rect ink = inkOf(s);
         const double share = area(ink) > 0 ? overlap(balloon.box, ink) / area(ink) : 0;
         if (share > kUnaskedShare)
             out.push_back({" hides " + s.text, "its balloon " + name + " at " + at(balloon.box) +

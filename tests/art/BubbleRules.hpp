@@ -7,6 +7,8 @@
 #include "Characters.hpp"
 #include "StageReading.hpp"
 
+#include "tests/support/StageGeometry.hpp"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -41,11 +43,5 @@ std::vector<BubbleFault> thingsHidden(const StageReading& stage, const rt::Displ
 // The glyphs of a picture as a child compares them: skin tones aside.
 std::vector<std::string> glyphs(const std::string& picture);
 bool has(const std::vector<std::string>& all, const std::string& g);
-
-// A box and a point as a message says them: "12,40 80x60", "12,40".
-std::string at(const rt::Rect& r);
-std::string at(rt::Point p);
-double overlap(const rt::Rect& a, const rt::Rect& b);
-double area(const rt::Rect& r);
 
 } // namespace cwtest

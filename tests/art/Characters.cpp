@@ -6,6 +6,7 @@
 #include "episode/kit/LevelKit.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -53,11 +54,8 @@ constexpr double kFaceMargin = 0.1; // of a face glyph's side, on each side
 
 // A picture under an opaque card (the level under its popup or a close-up) shows nothing of the character.
 bool underCard(const Seen& s, const StageReading& stage) {
-    const rt::Point mid = s.box.center();
-    return std::any_of(stage.seen.begin(), stage.seen.end(), [&](const Seen& o) {
-        return o.kind == Seen::Kind::Picture && o.panel && o.opaque && o.order > s.order &&
-               o.box.contains(mid.x, mid.y);
-    });
+    return coveredByOpaque(s.box, s.order, stage.seen,
+                           [](const Seen& o) { return o.kind == Seen::Kind::Picture && o.panel; });
 }
 
 bool draws(const rt::DisplayObject& clip, const StageReading& stage) {
@@ -110,6 +108,16 @@ rt::Rect inkOf(const rt::Rect& box, const std::string& emoji) {
     const double side = std::fmin(box.width / n, box.height) * 0.92;
     const rt::Point c = box.center();
     return {c.x - n * side / 2, c.y - side / 2, n * side, side};
+}
+
+rt::Rect inkOf(const Seen& s) {
+    return s.text.empty() || s.text.starts_with("[") ? s.box : inkOf(s.box, s.text);
+}
+
+std::optional<rt::Point> tipOf(const Seen& s) {
+    const std::vector<std::string> glyphs = emojiOf(plain(s.text));
+    if (glyphs.size() != 1) return std::nullopt;
+    return fingerTip(toneless(glyphs.front()), inkOf(s), s.mirroredX, s.mirroredY);
 }
 
 rt::Rect firstGlyph(const rt::Rect& box, const std::string& emoji) {

@@ -6,6 +6,7 @@
 
 #include "StageReading.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ std::string pathIn(const rt::DisplayObject& o, const rt::DisplayObject& level);
 
 // The row of glyphs an emoji picture draws in its box: the renderer fits them in, centred.
 rt::Rect inkOf(const rt::Rect& box, const std::string& emoji);
+
+// What a picture seen draws: the row of glyphs of an emoji, else (a shape, a drawn picture) its box.
+rt::Rect inkOf(const Seen& s);
+
+// Where the tip of a pointing finger seen is (tests/support/StageGeometry.hpp: fingerTip), or none for a
+// picture that is not one pointing finger.
+std::optional<rt::Point> tipOf(const Seen& s);
 
 // The face in an emoji picture's first glyph: the square the glyph fills in its box (the renderer fits the
 // row of glyphs in), less its margin.

@@ -9,6 +9,17 @@ namespace {
 
 constexpr double kHueRoom = 40; // degrees of hue within which two colours are one to a child
 
+// A colour's hue in degrees, or -1 for a grey, a white or a black.
+double hueOf(rt::Color c) {
+    const double r = c.r / 255.0, g = c.g / 255.0, b = c.b / 255.0;
+    const double hi = std::fmax(r, std::fmax(g, b)), lo = std::fmin(r, std::fmin(g, b));
+    if (hi - lo < 0.08) return -1.0;
+    const double h = hi == r   ? (g - b) / (hi - lo)
+                     : hi == g ? 2 + (b - r) / (hi - lo)
+                               : 4 + (r - g) / (hi - lo);
+    return std::fmod(h * 60 + 360, 360);
+}
+
 char32_t firstCodePoint(const std::string& s, std::size_t at, std::size_t& n) {
     const unsigned char lead = s[at];
     n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
@@ -119,19 +130,29 @@ bool sameColour(rt::Color patch, rt::Color fill) {
     if (patch.a == 0 || fill.a == 0) return false;
     // Hue and lightness as a child tells colours apart: near in RGB after the shape's pastel is deepened
     // towards the patch's strength.
-    const auto hue = [](rt::Color c) {
-        const double r = c.r / 255.0, g = c.g / 255.0, b = c.b / 255.0;
-        const double hi = std::fmax(r, std::fmax(g, b)), lo = std::fmin(r, std::fmin(g, b));
-        if (hi - lo < 0.08) return -1.0; // grey, white or black
-        double h = hi == r   ? (g - b) / (hi - lo)
-                   : hi == g ? 2 + (b - r) / (hi - lo)
-                             : 4 + (r - g) / (hi - lo);
-        return std::fmod(h * 60 + 360, 360);
-    };
-    const double a = hue(patch), b = hue(fill);
+    const double a = hueOf(patch), b = hueOf(fill);
     if (a < 0 || b < 0) return a < 0 && b < 0 && std::abs(int(patch.r) - int(fill.r)) < 90;
     const double d = std::fabs(a - b);
     return std::fmin(d, 360 - d) < kHueRoom;
+}
+
+std::vector<std::string> colourWords(rt::Color c) {
+    const double hi = std::fmax(c.r, std::fmax(c.g, c.b)) / 255.0,
+                 lo = std::fmin(c.r, std::fmin(c.g, c.b)) / 255.0;
+    const double light = (hi + lo) / 2, h = hueOf(c);
+    if (h < 0) return {light > 0.85 ? "white" : light < 0.2 ? "black" : "grey"};
+    const auto in = [h](double from, double to) { return from <= h && h < to; };
+    std::vector<std::string> words;
+    if (in(345, 360) || in(0, 12)) words.push_back("red");
+    if ((in(345, 360) || in(0, 12)) && light > 0.8) words.push_back("pink"); // a pale red
+    if (in(5, 45) && hi < 0.8) words.push_back("brown");
+    if (in(12, 40) && hi >= 0.8) words.push_back("orange");
+    if (in(38, 70)) words.push_back("yellow");
+    if (in(70, 170)) words.push_back("green");
+    if (in(170, 255)) words.push_back("blue");
+    if (in(255, 300)) words.push_back("purple");
+    if (in(295, 345)) words.push_back("pink");
+    return words;
 }
 
 bool isBeing(const std::string& glyph) {

@@ -36,6 +36,10 @@ rt::Color patchColour(const std::string& glyph);
 // enough.
 bool sameColour(rt::Color patch, rt::Color fill);
 
+// The words a child may call a colour by, by its hue and lightness: "red", or "red" and "pink" for a pale
+// red; "purple" for the square 🟪 and a lilac.
+std::vector<std::string> colourWords(rt::Color c);
+
 // A glyph of someone a child looks at: a person, a face, an animal.
 bool isBeing(const std::string& glyph);
 

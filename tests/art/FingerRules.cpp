@@ -1,6 +1,5 @@
 #include "FingerRules.hpp"
 
-#include "BubbleRules.hpp"
 #include "Emoji.hpp"
 
 #include "episode/LevelBase.hpp"
@@ -8,6 +7,7 @@
 #include "runtime/DisplayObjectContainer.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,6 @@
 namespace cwtest {
 namespace {
 
-const rt::Rect kStage{0, 0, 800, 480};
 constexpr double kPastTip = 10;   // px: a finger points at its tip and the spot just past it
 constexpr double kPartOf = 2;     // a zone takes a drawing up to twice its size whole, else a part of it
 constexpr double kOnFace = 0.1;   // of a face under a finger: the finger lies on it, no longer beside it
@@ -32,20 +31,11 @@ bool apart(const rt::Rect& a, const rt::Rect& b) {
 std::optional<rt::Point> pointing(const Seen& s) {
     const auto glyphs = emojiOf(plain(s.text));
     if (glyphs.size() != 1) return std::nullopt;
-    const std::string g = toneless(glyphs.front());
-    std::optional<rt::Point> side;
-    if (g == "👇") side = rt::Point{0, 1};
-    if (g == "👆" || g == "☝") side = rt::Point{0, -1};
-    if (g == "👉") side = rt::Point{1, 0};
-    if (g == "👈") side = rt::Point{-1, 0};
-    if (side && s.mirroredX) side->x = -side->x;
-    if (side && s.mirroredY) side->y = -side->y;
-    return side;
+    return pointingSide(toneless(glyphs.front()), s.mirroredX, s.mirroredY);
 }
 
 double share(const rt::Rect& over, const rt::Rect& face) {
-    const rt::Rect both = over.intersected(face);
-    return both.empty() ? 0 : both.width * both.height / (face.width * face.height);
+    return overlap(over, face) / area(face);
 }
 
 bool withinAny(const rt::DisplayObject* o, const std::vector<const rt::DisplayObject*>& holders) {
@@ -54,20 +44,13 @@ bool withinAny(const rt::DisplayObject* o, const std::vector<const rt::DisplayOb
 
 // A picture under an opaque card drawn later (the level under its popup) is not seen.
 bool underACard(const StageReading& r, const Seen& s) {
-    const rt::Point c = s.box.center();
-    return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
-        return o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > s.order &&
-               o.box.contains(c.x, c.y);
-    });
+    return coveredByOpaque(s.box, s.order, r.seen,
+                           [](const Seen& o) { return o.kind == Seen::Kind::Picture && o.large; });
 }
 
 bool serves(const Serving& z, rt::Point p) {
     if (!z.object || !z.object->hitTestPoint(p.x, p.y, false)) return false;
     return !z.byTarget || within(rt::Stage::current().hitTarget(p.x, p.y), z.object);
-}
-
-rt::Rect inkSeen(const Seen& s) {
-    return s.text.empty() || s.text.front() == '[' ? s.box : inkOf(s.box, s.text);
 }
 
 // The topmost thing drawn under a finger's tip: a picture that is no room, card, bubble or hand.
@@ -77,14 +60,14 @@ const Seen* drawnAt(const StageReading& r, const Seen& finger, rt::Point tip,
     for (const Seen& o : r.seen)
         if (&o != &finger && o.kind == Seen::Kind::Picture && o.icon && !o.large && !o.bubble && !o.dragged &&
             !o.text.empty() && !pointing(o) && !withinAny(o.object, skipped) &&
-            inkSeen(o).contains(tip.x, tip.y) && (!found || o.order > found->order))
+            inkOf(o).contains(tip.x, tip.y) && (!found || o.order > found->order))
             found = &o;
     return found;
 }
 
 // Of a row of glyphs, the one at `p`: a child taps the shoe Rufo wears, not the middle of his row.
 rt::Rect glyphUnder(const Seen& thing, rt::Point p) {
-    const rt::Rect ink = inkSeen(thing);
+    const rt::Rect ink = inkOf(thing);
     const auto glyphs = emojiOf(plain(thing.text));
     if (glyphs.size() <= 1 || thing.text.front() == '[') return ink;
     const double w = ink.width / double(glyphs.size());
@@ -219,21 +202,13 @@ bool stillToMend(const std::string& screen, const FingerFault& fault) {
     });
 }
 
-std::optional<rt::Point> fingerTip(const Seen& s) {
-    const auto side = pointing(s);
-    if (!side) return std::nullopt;
-    const rt::Rect ink = inkOf(s.box, s.text);
-    const rt::Point c = ink.center();
-    return rt::Point{c.x + side->x * ink.width / 2, c.y + side->y * ink.height / 2};
-}
-
 std::vector<FingerFault> fingerFaults(const StageReading& r, const Wanted& wanted,
                                       const std::vector<Character>& characters,
                                       const std::vector<const rt::DisplayObject*>& skipped, int& judged) {
     std::vector<FingerFault> out;
     for (const Seen& s : r.seen) {
         if (s.kind != Seen::Kind::Picture || s.bubble || s.dragged || !s.box.intersects(kStage)) continue;
-        const auto tip = fingerTip(s);
+        const auto tip = tipOf(s);
         if (!tip || withinAny(s.object, skipped) || underACard(r, s)) continue;
         const rt::Rect ink = inkOf(s.box, s.text);
         for (const Button& b : r.buttons)
@@ -268,7 +243,7 @@ std::vector<FingerFault> fingerFaults(const StageReading& r, const Wanted& wante
         // A zone much smaller than the drawing under the tip is a part of it (a cheek of a face drawn close).
         const rt::Rect glyph = thing ? glyphUnder(*thing, on) : rt::Rect{};
         const rt::Rect place = zone->object->getBounds();
-        if (thing && glyph.width * glyph.height <= kPartOf * place.width * place.height) {
+        if (thing && area(glyph) <= kPartOf * area(place)) {
             const rt::Point mid = glyph.center();
             if (!serves(*zone, mid))
                 out.push_back({s.text + " on " + thing->text + " that " + zone->name + " leaves out",

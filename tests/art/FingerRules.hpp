@@ -35,10 +35,6 @@ using Wanted = std::optional<std::vector<Serving>>;
 // pick lifts a copy a drop row of an open wish takes.
 Wanted wantedNow(const cw::LevelKit& kit);
 
-// Where a pointing glyph's finger ends: the side of its ink it points to, drawn mirrored or not; none for a
-// picture that is no pointing finger.
-std::optional<rt::Point> fingerTip(const Seen& s);
-
 struct FingerFault {
     std::string subject, why;
     rt::Point tip; // of the finger at fault

@@ -17,6 +17,7 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,52 +26,30 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using cwtest::at;
+using cwtest::distance;
+using cwtest::kStage;
 using cwtest::PlayedFrame;
 using cwtest::Seen;
 using cwtest::StageReading;
+using cwtest::tipOf;
 
 constexpr double kTipReach = 4; // px a finger's tip may stop short of its thing: the glyph's own margin
 constexpr double kRim = 1;      // px two drawings may share at their antialiased edges
-const rt::Rect kStage{0, 0, 800, 480};
-
-std::string at(const rt::Rect& r) {
-    std::ostringstream s;
-    s << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
-      << std::lround(r.height);
-    return s.str();
-}
 
 bool apart(const rt::Rect& a, const rt::Rect& b) {
     const rt::Rect both = a.intersected(b);
     return both.empty() || both.width <= kRim || both.height <= kRim;
 }
 
-double distance(rt::Point p, const rt::Rect& r) {
-    const double dx = std::fmax(std::fmax(r.x - p.x, 0.0), p.x - (r.x + r.width));
-    const double dy = std::fmax(std::fmax(r.y - p.y, 0.0), p.y - (r.y + r.height));
-    return std::hypot(dx, dy);
-}
-
 // What a picture draws: the row of glyphs of an emoji, else its shape's box.
 rt::Rect inkSeen(const Seen& s) {
-    return s.text.empty() || s.text.starts_with("[") ? s.box : cwtest::inkOf(s.box, s.text);
-}
-
-// Where a pointing hand's glyph points: the end of its finger.
-std::optional<rt::Point> tipOf(const Seen& s) {
-    const rt::Rect ink = inkSeen(s);
-    const std::string g = cwtest::plain(s.text);
-    if (g == "👇") return rt::Point{ink.center().x, ink.y + ink.height};
-    if (g == "👆") return rt::Point{ink.center().x, ink.y};
-    if (g == "👈") return rt::Point{ink.x, ink.center().y};
-    if (g == "👉") return rt::Point{ink.x + ink.width, ink.center().y};
-    return std::nullopt;
+    return cwtest::inkOf(s);
 }
 
 // The drawing of the instance at `path` in the level: the union of what its pictures draw.
@@ -203,19 +182,19 @@ Check partOffFace(std::string part) {
 
 // The drawing of one instance of the level, or one of its captions ("mom1" "Mother"), or the balloon of an
 // asker's bubble (its suffix).
-struct Drawn {
+struct Drawing {
     enum class Kind { Thing, Caption, Balloon } kind;
     std::string path, words;
 };
 
-std::optional<std::pair<rt::Rect, std::string>> find(const Moment& m, const Drawn& d) {
-    if (d.kind == Drawn::Kind::Thing) {
+std::optional<std::pair<rt::Rect, std::string>> find(const Moment& m, const Drawing& d) {
+    if (d.kind == Drawing::Kind::Thing) {
         const auto box = drawnBy(m.kit, m.stage, d.path);
         if (box) return std::pair{*box, d.path};
         return std::nullopt;
     }
     const rt::MovieClip* clip = nullptr;
-    if (d.kind == Drawn::Kind::Balloon) {
+    if (d.kind == Drawing::Kind::Balloon) {
         for (const cw::Asker& a : m.kit.askers())
             if (a.row().suffix == d.path) clip = m.kit.findClip(a.row().bubble);
     } else {
@@ -223,15 +202,16 @@ std::optional<std::pair<rt::Rect, std::string>> find(const Moment& m, const Draw
     }
     for (const Seen& s : m.stage.seen) {
         if (!clip || !cwtest::within(s.object, clip)) continue;
-        if (d.kind == Drawn::Kind::Balloon && s.balloon) return std::pair{s.box, "the balloon of " + d.path};
-        if (d.kind == Drawn::Kind::Caption && s.kind == Seen::Kind::Caption && s.text == d.words)
+        if (d.kind == Drawing::Kind::Balloon && s.balloon)
+            return std::pair{s.box, "the balloon of " + d.path};
+        if (d.kind == Drawing::Kind::Caption && s.kind == Seen::Kind::Caption && s.text == d.words)
             return std::pair{s.box, '"' + d.words + '"'};
     }
     return std::nullopt;
 }
 
 // The two drawings never overlap while both show.
-Check keepApart(Drawn a, Drawn b) {
+Check keepApart(Drawing a, Drawing b) {
     return [=](const Moment& m) -> std::optional<std::string> {
         const auto first = find(m, a), second = find(m, b);
         if (!first || !second) return std::nullopt;
@@ -274,7 +254,7 @@ struct Case {
 };
 
 const std::vector<Case>& cases() {
-    using K = Drawn::Kind;
+    using K = Drawing::Kind;
     static const std::vector<Case> all = {
         {"Kinfold", "Kinfold-level3", "the hand at the toy ladder's place", handPointsAt(7, "sidiSpot")},
         {"Playnook", "Playnook-level2", "the hand at Rufo's shoes", handPointsAt(8, "rufoshoes")},

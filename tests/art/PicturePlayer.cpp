@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 
 namespace cwtest {
@@ -87,6 +88,8 @@ bool strokes(const Glyphs& wish) {
 
 class PicturePlay : public app::autoplay::Strategy {
 public:
+    explicit PicturePlay(std::uint64_t seed) : order_(seed) {}
+
     bool gap(app::autoplay::StrategyContext& context) override {
         if (!steps_.empty()) return play();
         if (settle_ > 0) {
@@ -103,7 +106,11 @@ public:
             return true;
         }
         const std::vector<Drawn> now = drawnNow();
-        const Scene scene = readScene(now, following(before_, now, *probe_), cursor_);
+        const std::vector<bool> follows = following(before_, now, *probe_);
+        cursor_.watch(now, follows);
+        Scene scene = readScene(now, follows, cursor_);
+        // The things in an order of the player's own: which was drawn first is not seen.
+        std::shuffle(scene.things.begin(), scene.things.end(), order_);
         probe_.reset();
         watchTurning(scene);
         afterTry(scene);
@@ -249,7 +256,7 @@ private:
         for (const Thing& t : s.things)
             all.push_back(&t);
         // Pictures of things before bare shapes (a tray, a slot), each nearest first.
-        std::sort(all.begin(), all.end(), [&](const Thing* a, const Thing* b) {
+        std::stable_sort(all.begin(), all.end(), [&](const Thing* a, const Thing* b) {
             if (a->glyphs.empty() != b->glyphs.empty()) return b->glyphs.empty();
             return distance(from, a->box) < distance(from, b->box);
         });
@@ -307,7 +314,7 @@ private:
                     out.emplace_back(&t, i);
                     break;
                 }
-        std::sort(out.begin(), out.end(), [&](const auto& a, const auto& b) {
+        std::stable_sort(out.begin(), out.end(), [&](const auto& a, const auto& b) {
             return distance(from, a.first->box) < distance(from, b.first->box);
         });
         return out;
@@ -532,6 +539,7 @@ private:
     std::string lastKey_, liftedFor_;
     std::string asked_; // what the last turn saw asked
     Cursor cursor_;
+    std::mt19937_64 order_; // shuffles the things seen, by the player's seed
     bool repicked_ = false; // the last try lifted the last copy again
     int failedRepicks_ = 0; // of the copy lifted last, since it was last lifted
 };
@@ -540,7 +548,15 @@ private:
 
 void registerPicturePlayer() {
     app::autoplay::registerStrategy(
-        kPicturePlayer, [](const std::vector<std::string>&) { return std::make_unique<PicturePlay>(); });
+        kPicturePlayer,
+        [](const std::vector<std::string>& args) {
+            return std::make_unique<PicturePlay>(args.empty() ? 0 : std::stoull(args[0]));
+        },
+        [](const std::vector<std::string>& args) {
+            const bool seed = args.size() == 1 && !args[0].empty() &&
+                              std::all_of(args[0].begin(), args[0].end(), ::isdigit);
+            return args.empty() || seed ? std::string() : std::string("takes one seed, a number");
+        });
 }
 
 } // namespace cwtest

@@ -5,6 +5,9 @@
 // drawn pictures of tests/art/PictureScene), and it acts by pointer events at drawn places, at most one
 // try a second.
 //
+// It tries the things it sees in an order of its own, shuffled by its seed (`strategy pictures SEED`),
+// never in the order they are drawn, which a child does not see.
+//
 // Before each turn its hand moves a little, so that what follows the pointer (its own hand, a copy
 // carried) is told apart. Each turn makes one try: with nothing carried, a held stir round a drawn round
 // arrow through its marks, the spot the finger points at, the things drawn with a glyph of the bubble's
@@ -18,7 +21,7 @@
 
 namespace cwtest {
 
-// The automatic player's strategy that plays a level so: `strategy pictures` in a walkthrough.
+// The automatic player's strategy that plays a level so: `strategy pictures [SEED]` in a walkthrough.
 extern const char* const kPicturePlayer;
 
 // Registers the strategy once (later calls do nothing).

@@ -1,6 +1,7 @@
 // A child can act on the pictures alone: every level of the nine episodes, entered from the host menu,
 // is played by a player who reads only what is drawn (tests/art/PicturePlayer.hpp), at a child's pace,
-// and won under the program's own seed and seeds 1 to 5. The way from the menu into a level and on from
+// and won under the program's own seed and seeds 1 to 5, the player's tries shuffled by the same seed (0
+// for the program's own). The way from the menu into a level and on from
 // its popup is the automatic player's own (the flow files); inside the level, only the pictures.
 
 #include "PicturePlayer.hpp"
@@ -36,8 +37,9 @@ std::string lower(std::string s) {
 }
 
 // The walkthroughs' folder with every level file cut to its heading (the scene it plays) and one line
-// that hands the level to the picture player; the host and flow files as they are; in the folder `to`.
-void pictureWalkthroughs(const std::string& episode, const fs::path& to) {
+// that hands the level to the picture player, its tries shuffled by `seed`; the host and flow files as they
+// are; in the folder `to`.
+void pictureWalkthroughs(const std::string& episode, const fs::path& to, std::uint64_t seed = 0) {
     const fs::path from = app::autoplay::defaultDir();
     fs::create_directories(to / lower(episode));
     fs::copy_file(from / "host", to / "host");
@@ -55,7 +57,8 @@ void pictureWalkthroughs(const std::string& episode, const fs::path& to) {
             words >> first;
             if (first == "level" || first == "number" || first == "visit") out << line << "\n";
         }
-        out << "on absent nothing.of.this.level\n    strategy " << cwtest::kPicturePlayer << "\n";
+        out << "on absent nothing.of.this.level\n    strategy " << cwtest::kPicturePlayer << " " << seed
+            << "\n";
     }
 }
 
@@ -116,7 +119,7 @@ TEST_P(PicturePlayer, WinsEveryLevel) {
     const auto& [episode, seed] = GetParam();
     cwtest::registerPicturePlayer();
     const cwtest::ScratchFolder dir("pictures_" + episode + (seed ? std::to_string(*seed) : "default"));
-    pictureWalkthroughs(episode, dir.path());
+    pictureWalkthroughs(episode, dir.path(), seed.value_or(0));
     int levels = 0;
     const char* only = std::getenv("CW_PICTURE_LEVEL"); // one level, to look at its play
     for (int level = only && *only ? std::atoi(only) : 1;; ++level) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kTopBar = 50;         // the bar of score, clock and pause: not part of the play
 constexpr double kBarDepth = 100;      // the bar's buttons (the host's way back) hang no lower
-constexpr double kCursorReach = 1;     // the hand cursor's origin lies at the pointer ...
+constexpr double kCursorReach = 1;     // the hand cursor is drawn as it was from the pointer ...
 constexpr std::size_t kCursorLag = 16; // ... or where it lately was
 constexpr double kPastTip = 10;        // a finger points at the spot just past its tip
 
@@ -26,15 +26,6 @@ Glyphs glyphsOf(const std::string& picture) {
     for (const std::string& g : emojiOf(plain(picture)))
         out.push_back(toneless(g));
     return out;
-}
-
-// The finger glyphs and the side of their glyph square the fingertip is on (x, y from -1 to 1).
-std::optional<rt::Point> pointing(const std::string& g) {
-    if (g == "👇") return rt::Point{0, 1};
-    if (g == "👆" || g == "☝") return rt::Point{0, -1};
-    if (g == "👉") return rt::Point{1, 0};
-    if (g == "👈") return rt::Point{-1, 0};
-    return std::nullopt;
 }
 
 } // namespace
@@ -58,12 +49,6 @@ bool shows(const std::string& drawn, const std::string& g) {
 bool isOpenHand(const std::string& g) {
     static const Glyphs hands = {"🤚", "✋", "👋", "🖐", "🫳", "👐", "🤲"};
     return has(hands, g);
-}
-
-double distance(rt::Point p, const rt::Rect& r) {
-    const double dx = std::fmax(std::fmax(r.x - p.x, 0.0), p.x - (r.x + r.width));
-    const double dy = std::fmax(std::fmax(r.y - p.y, 0.0), p.y - (r.y + r.height));
-    return std::hypot(dx, dy);
 }
 
 rt::Point onStage(rt::Point p) {
@@ -106,10 +91,27 @@ void Cursor::moved(rt::Point p) {
     if (pointer_.size() > kCursorLag) pointer_.pop_back();
 }
 
-bool Cursor::is(rt::Point origin, const rt::Rect& box) const {
-    if (box.contains(origin.x, origin.y)) return false;
-    return std::any_of(pointer_.begin(), pointer_.end(), [&](rt::Point p) {
-        return std::hypot(origin.x - p.x, origin.y - p.y) < kCursorReach;
+namespace {
+bool isLoneHand(const std::string& text) {
+    const Glyphs g = glyphsOf(text);
+    return g.size() == 1 && (pointingSide(g[0]) || isOpenHand(g[0]));
+}
+} // namespace
+
+void Cursor::watch(const std::vector<Drawn>& now, const std::vector<bool>& follows) {
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (follows[i] && isLoneHand(now[i].text) && !is(now[i], false))
+            looks_.push_back({now[i].text, {now[i].box.x - at().x, now[i].box.y - at().y}});
+}
+
+bool Cursor::is(const Drawn& hand, bool follows) const {
+    if (!isLoneHand(hand.text)) return false;
+    if (follows) return true;
+    return std::any_of(looks_.begin(), looks_.end(), [&](const Look& look) {
+        return look.hand == hand.text && std::any_of(pointer_.begin(), pointer_.end(), [&](rt::Point p) {
+                   return std::hypot(hand.box.x - p.x - look.corner.x, hand.box.y - p.y - look.corner.y) <
+                          kCursorReach;
+               });
     });
 }
 
@@ -122,7 +124,9 @@ Scene readScene(const std::vector<Drawn>& now, const std::vector<bool>& follows,
                 std::cerr << "  drawn " << s.text << (follows[i] ? " (follows)" : "") << " at " << s.box.x
                           << "," << s.box.y << " " << s.box.width << "x" << s.box.height << " origin "
                           << s.at.x << "," << s.at.y << (s.tail ? " tail" : "") << "\n";
-    const auto isHand = [](const Glyphs& g) { return g.size() == 1 && (pointing(g[0]) || isOpenHand(g[0])); };
+    const auto isHand = [](const Glyphs& g) {
+        return g.size() == 1 && (pointingSide(g[0]) || isOpenHand(g[0]));
+    };
     // The balloons: shapes with a tail.
     std::vector<const Drawn*> balloons;
     for (std::size_t i = 0; i < now.size(); ++i)
@@ -144,19 +148,17 @@ Scene readScene(const std::vector<Drawn>& now, const std::vector<bool>& follows,
         }
         return nullptr;
     };
-    // What an opaque shape drawn later covers is not seen (the room under a close-up).
+    // What an opaque shape drawn later covers is not seen (the room under a close-up, a toy under a
+    // bubble's balloon).
     const auto hidden = [&](const Drawn& s) {
-        const rt::Point c = s.box.center();
-        return std::any_of(now.begin(), now.end(), [&](const Drawn& o) {
-            return o.opaque && !o.tail && o.order > s.order && o.box.contains(c.x, c.y);
-        });
+        return coveredByOpaque(s.box, s.order, now, [](const Drawn&) { return true; });
     };
     int fingerOrder = -1;
     for (std::size_t i = 0; i < now.size(); ++i) {
         const Drawn& s = now[i];
         if (s.tail) continue;
         const Glyphs glyphs = glyphsOf(s.text);
-        if (isHand(glyphs) && cursor.is(s.at, s.box)) continue;
+        if (cursor.is(s, follows[i])) continue;
         if (follows[i]) {
             scene.carrying = true;
             for (const std::string& g : glyphs)
@@ -173,16 +175,11 @@ Scene readScene(const std::vector<Drawn>& now, const std::vector<bool>& follows,
         // The bar along the top (score, clock, pause, the way back) is the screen's, not the play's.
         const bool bar = s.box.y < kTopBar / 2 && s.box.y + s.box.height < kBarDepth;
         if (s.large || s.box.center().y < kTopBar || bar) continue;
-        if (glyphs.size() == 1 && pointing(glyphs[0]) && s.order > fingerOrder) {
+        if (glyphs.size() == 1 && pointingSide(glyphs[0]) && s.order > fingerOrder) {
             // Any other pointing hand points the way.
             fingerOrder = s.order;
-            rt::Point side = *pointing(glyphs[0]);
-            if (s.mirroredX) side.x = -side.x;
-            if (s.mirroredY) side.y = -side.y;
-            const rt::Rect ink = inkOf(s.box, s.text);
-            const rt::Point c = ink.center();
-            scene.finger = onStage(
-                {c.x + side.x * (ink.width / 2 + kPastTip), c.y + side.y * (ink.height / 2 + kPastTip)});
+            scene.finger =
+                onStage(*fingerTip(glyphs[0], inkOf(s.box, s.text), s.mirroredX, s.mirroredY, kPastTip));
             // A hand drawn as a button ("tap the arrow") is a thing to tap as well.
         }
         Thing t{glyphs, s.box, s.text.empty() ? rt::Rect{} : inkOf(s.box, s.text), s.fill, s.order, s.round};

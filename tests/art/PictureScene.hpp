@@ -4,6 +4,7 @@
 // and the things drawn to act on, with their glyphs and boxes. No instance names: only what is drawn.
 
 #include "runtime/Geometry.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <cstddef>
 #include <deque>
@@ -16,16 +17,12 @@ namespace cwtest {
 
 using Glyphs = std::vector<std::string>;
 
-inline constexpr rt::Rect kStage{0, 0, 800, 480};
-
 bool has(const Glyphs& all, const std::string& g);
 // Whether a drawn glyph shows `g`: it is `g`, or one of the figures joined in it (a mother holding a
 // bottle shows the mother).
 bool shows(const std::string& drawn, const std::string& g);
 // An open hand: stroke, wipe, smooth.
 bool isOpenHand(const std::string& g);
-// How far a point lies from a box (0 inside it).
-double distance(rt::Point p, const rt::Rect& r);
 // The point moved onto the stage.
 rt::Point onStage(rt::Point p);
 
@@ -75,17 +72,24 @@ std::vector<Drawn> drawnNow();
 // the pointer having moved so in between.
 std::vector<bool> following(const std::vector<Drawn>& before, const std::vector<Drawn>& now, rt::Point moved);
 
-// The hand that follows the pointer is the pointer's own, not a hint: a hand drawn beside its origin (its
-// fingertip at the pointer), with that origin where the pointer is or lately was (a cursor may wait where
-// a copy was lifted).
+// The hand that follows the pointer is the pointer's own, not a hint: a lone hand seen to follow the
+// pointer, or one drawn where such a hand was drawn from the pointer, at where the pointer is or lately was
+// (a cursor may wait where a copy was lifted). What tells it is where it is drawn, never its origin.
 class Cursor {
 public:
     void moved(rt::Point p);
-    bool is(rt::Point origin, const rt::Rect& box) const;
+    // Learns where the hands that follow the pointer (`follows`) are drawn from it.
+    void watch(const std::vector<Drawn>& now, const std::vector<bool>& follows);
+    bool is(const Drawn& hand, bool follows) const;
     rt::Point at() const { return pointer_.empty() ? rt::Point{-100, -100} : pointer_.front(); }
 
 private:
     std::deque<rt::Point> pointer_; // the latest pointer positions, newest first
+    struct Look {
+        std::string hand;
+        rt::Point corner; // where its box's corner is drawn from the pointer
+    };
+    std::vector<Look> looks_; // each hand seen following the pointer
 };
 
 struct Scene {

@@ -3,10 +3,12 @@
 #include "Emoji.hpp"
 
 #include "app/autoplay/LevelView.hpp"
+#include "episode/LevelBase.hpp"
 #include "episode/kit/KitSettings.hpp"
 #include "episode/kit/LevelKit.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +21,6 @@
 
 namespace cwtest {
 namespace {
-
-const rt::Rect kStage{0, 0, 800, 480};
 
 // Why `words` are not plain words, or empty. A number may count things ("5 sheets", "1 of 5") or be a
 // score, a clock or a card's level; after a name ("mash 9") it is a frame or an instance number.
@@ -60,28 +60,8 @@ std::string notPlain(const std::string& words, bool caption) {
 
 namespace {
 
-std::string at(const rt::Rect& r) {
-    std::ostringstream s;
-    s << int(r.x) << "," << int(r.y) << " " << int(r.width) << "x" << int(r.height);
-    return s.str();
-}
-
-bool inside(const rt::Rect& inner, const rt::Rect& outer) {
-    const rt::Point mid = inner.center();
-    return outer.contains(mid.x, mid.y);
-}
-
-constexpr double kOverlapPx = 4;          // two pills may touch at their antialiased rims, no more
+constexpr double kOverlapPx = kRimArea;   // two pills may touch at their antialiased rims, no more
 constexpr double kCoveredShare = 1.0 / 3; // of a caption's pill under a picture: letters gone
-
-double overlap(const rt::Rect& a, const rt::Rect& b) {
-    const rt::Rect both = a.intersected(b);
-    return both.empty() ? 0 : both.width * both.height;
-}
-
-double area(const rt::Rect& r) {
-    return r.empty() ? 0 : r.width * r.height;
-}
 
 constexpr double kFaceShare = 0.15;  // of a caption or a face, whichever is smaller: the face is hidden
 constexpr double kSpeckShare = 0.25; // of its caption: a picture too small to be what the caption names
@@ -137,10 +117,9 @@ bool worn(const std::string& picture) {
 // A caption under an opaque card or room drawn above it shows nothing (the level's under its popup, the
 // settings screen's under the credits page).
 bool hiddenUnderCard(const StageReading& r, const Seen& c) {
-    return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
-        return o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order &&
-               overlap(c.box, o.box) > kOverlapPx;
-    });
+    return coveredByOpaque(
+        c.box, c.order, r.seen, [](const Seen& o) { return o.kind == Seen::Kind::Picture && o.large; },
+        Hides::Any);
 }
 
 } // namespace
@@ -176,6 +155,9 @@ void ScreenChecks::report(const std::string& run) const {
         {&ScreenChecks::orphan, "captions of things not drawn"},
         {&ScreenChecks::thingOnFace, "things drawn over a character's face"},
         {&ScreenChecks::cutGlyph, "glyphs cut by the stage's edge or at their top by a shape"},
+        {&ScreenChecks::colour, "captions that name another colour than their thing's"},
+        {&ScreenChecks::unpictured, "bubbles with words and no picture"},
+        {&ScreenChecks::lookAlike, "bubbles whose picture does not single out what serves them"},
         {&ScreenChecks::finger, "hint fingers that do not serve, or lie on a button or a face"},
     };
     for (const auto& [findings, what] : kinds)
@@ -197,8 +179,39 @@ FrameCast castOfRunningLevel(const StageReading& r) {
         if (h) cast.hands.push_back(h);
     for (const rt::DisplayObject* h : {cursor, static_cast<const rt::DisplayObject*>(kit.dragObject().get())})
         if (h) cast.followPointer.push_back(h);
+    cast.level = &kit.level();
+    cast.wishes = openWishesOf(kit);
     cast.wanted = wantedNow(kit);
     return cast;
+}
+
+// Every open bubble shows a picture, and the picture of an open wish singles out what serves it
+// (tests/art/WishPictures.hpp).
+void ScreenChecks::wishPictures(const PlayedFrame& f, const StageReading& r, const FrameCast& cast) {
+    const std::string level = f.screen.substr(0, f.screen.find('-', f.screen.find('-') + 1));
+    // The askers' bubbles and any other balloon drawn (a bubble a level plays by itself for someone who
+    // is no asker): the look with the tail, or the clip holding it.
+    std::set<const rt::DisplayObject*> bubbles(cast.bubbles.begin(), cast.bubbles.end());
+    for (const Seen& s : r.seen)
+        if (s.balloon && !withinAny(s.object, cast.bubbles)) {
+            const auto* k = s.object->asContainer();
+            bubbles.insert(k && !k->children().empty() ? s.object : s.object->parent());
+        }
+    for (const rt::DisplayObject* b : bubbles)
+        if (const auto fault = b ? wordsWithoutPicture(r, *b) : std::nullopt;
+            fault && !leftToMend(level, b->name + " words"))
+            unpictured.add(f, level + " " + b->name + fault->subject, fault->why);
+    if (!cast.level) return;
+    std::vector<const rt::DisplayObject*> skip = cast.bubbles;
+    skip.insert(skip.end(), cast.hands.begin(), cast.hands.end());
+    for (const OpenWish& w : cast.wishes) {
+        const auto faults = wantedToldApart(r, *cast.level, skip, w);
+        if (!faults) continue;
+        ++wishesCompared;
+        if (leftToMend(level, w.asker + " " + w.wish)) continue;
+        for (const WishFault& fault : *faults)
+            lookAlike.add(f, level + " " + w.asker + " \"" + w.wish + "\"" + fault.subject, fault.why);
+    }
 }
 
 void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const FrameCast& cast) {
@@ -208,6 +221,7 @@ void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const Fram
     std::vector<const rt::DisplayObject*> hands = bubbles;
     hands.insert(hands.end(), cast.hands.begin(), cast.hands.end());
     thingsOnFaces(f, r, characters, hands);
+    wishPictures(f, r, cast);
     std::vector<const rt::DisplayObject*> notFingers = bubbles;
     notFingers.insert(notFingers.end(), cast.followPointer.begin(), cast.followPointer.end());
     for (const FingerFault& fault : fingerFaults(r, cast.wanted, characters, notFingers, fingersJudged))
@@ -221,11 +235,11 @@ void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const Fram
             words.add(f, '"' + s.text + '"', why + " (" + s.where + ")");
         if (s.clipped)
             cut.add(f, '"' + s.text + "\" cut",
-                    "by its box or a clip rectangle at " + at(s.box) + " (" + s.where + ")");
-        if (s.box.intersected(kStage).width < s.box.width - 0.5 ||
-            s.box.intersected(kStage).height < s.box.height - 0.5)
+                    "by its box, a clip rectangle or a glow at " + at(s.box) + " (" + s.where + ")");
+        if (!cwtest::wholeOnStage(s.box))
             cut.add(f, '"' + s.text + "\" off the stage", at(s.box) + " (" + s.where + ")");
         if (s.kind == Seen::Kind::Caption) {
+            captionNamesItsColour(f, r, s);
             showsThrough(f, r, s);
             crowdedCaption(f, r, s);
             coveredCaption(f, r, s);
@@ -240,7 +254,7 @@ void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const Fram
     for (const Button& b : r.buttons) {
         // The button's own box drawn alone says nothing; an emoji, a drawn sign or a word inside it does.
         const bool says = std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& s) {
-            return within(s.object, b.object) && inside(s.box, b.box) &&
+            return within(s.object, b.object) && middleIn(s.box, b.box) &&
                    (s.kind != Seen::Kind::Picture || s.icon || s.object != b.object);
         });
         if (!says)
@@ -334,10 +348,13 @@ void ScreenChecks::captionOnButtonOrFace(const PlayedFrame& f, const StageReadin
     // A button under an opaque card or room drawn above it (the host's menu under its splash) is not
     // seen there.
     const auto underCard = [&](const Button& b) {
-        return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
-            return o.kind == Seen::Kind::Picture && (o.panel || o.large) && o.opaque && o.order >= b.order &&
-                   !within(b.object, o.object) && overlap(b.box, o.box) > kOverlapPx;
-        });
+        // A button's order is that of the first picture drawn after it began.
+        return coveredByOpaque(
+            b.box, b.order - 1, r.seen,
+            [&](const Seen& o) {
+                return o.kind == Seen::Kind::Picture && (o.panel || o.large) && !within(b.object, o.object);
+            },
+            Hides::Any);
     };
     for (const Button& b : r.buttons)
         if (!within(c.object, b.object) && !within(b.object, c.object) &&
@@ -387,10 +404,8 @@ void ScreenChecks::captionInItsColumn(const PlayedFrame& f, const StageReading& 
     // stands on or holds), not hidden under a card.
     const rt::DisplayObject* holder = c.object->parent();
     const auto hidden = [&](const Seen& o) {
-        return std::any_of(r.seen.begin(), r.seen.end(), [&](const Seen& p) {
-            return p.kind == Seen::Kind::Picture && p.large && p.opaque && p.order > o.order &&
-                   p.box.contains(o.box.center().x, o.box.center().y);
-        });
+        return coveredByOpaque(o.box, o.order, r.seen,
+                               [](const Seen& p) { return p.kind == Seen::Kind::Picture && p.large; });
     };
     // A caption on a card (a popup) stands among the card's things only.
     int layer = -1;
@@ -427,6 +442,43 @@ void ScreenChecks::captionInItsColumn(const PlayedFrame& f, const StageReading& 
     }
 }
 
+// A caption that names a colour names its thing's: a square, a disc or a tile of another colour captioned
+// "pink" teaches a child the wrong word and sends her to the wrong row. Its thing is its own picture or,
+// for a word placed by itself, its holder's; a thing of many colours or of a glyph's own (a dress, a
+// bowl) is not judged.
+void ScreenChecks::captionNamesItsColour(const PlayedFrame& f, const StageReading& r, const Seen& c) {
+    static const std::regex named("\\b(red|orange|yellow|green|blue|purple|lilac|violet|pink|brown|black|"
+                                  "white|grey|gray)\\b",
+                                  std::regex::icase);
+    std::smatch m;
+    if (!std::regex_search(c.text, m, named)) return;
+    const Seen* own = nullptr;
+    for (const rt::DisplayObject* o = c.object; o && !own; o = o->parent())
+        for (const Seen& s : r.seen)
+            if (s.kind == Seen::Kind::Picture && s.object == o) own = &s;
+    if (!own) return;
+    rt::Color drawn = own->fill;
+    if (!own->text.empty()) {
+        drawn = {0, 0, 0, 0};
+        for (const std::string& g : emojiOf(plain(own->text))) {
+            const rt::Color p = patchColour(g);
+            if (p.a == 0 || (drawn.a > 0 && !(p == drawn))) return;
+            drawn = p;
+        }
+    }
+    if (drawn.a == 0) return;
+    std::string word = m[1].str();
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    if (word == "lilac" || word == "violet") word = "purple";
+    if (word == "gray") word = "grey";
+    const std::vector<std::string> words = colourWords(drawn);
+    if (std::find(words.begin(), words.end(), word) == words.end())
+        colour.add(
+            f, '"' + c.text + "\" drawn " + (words.empty() ? std::string("another colour") : words.front()),
+            (own->text.empty() ? std::string("a shape") : own->text) + " at " + at(own->box) + " (" +
+                own->where + "), the caption at " + at(c.box));
+}
+
 // An open bubble on a button hides the button or the wish, whichever lies under: a level's bubble
 // under the back button or the pause button is half a wish.
 void ScreenChecks::bubbleOnButton(const PlayedFrame& f, const StageReading& r, const Button& b) {
@@ -452,10 +504,7 @@ void ScreenChecks::showsThrough(const PlayedFrame& f, const StageReading& r, con
 // screen.
 void ScreenChecks::crowdedCaption(const PlayedFrame& f, const StageReading& r, const Seen& c) {
     if (c.dragged) return;
-    for (const Seen& o : r.seen)
-        if (o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order &&
-            overlap(c.box, o.box) > kOverlapPx)
-            return;
+    if (hiddenUnderCard(r, c)) return;
     const auto ownBubble = [&](const Seen& o) {
         return o.object->parent() && within(c.object, o.object->parent());
     };
@@ -478,10 +527,7 @@ void ScreenChecks::crowdedCaption(const PlayedFrame& f, const StageReading& r, c
 // caption, a see-through one is checked above.
 void ScreenChecks::coveredCaption(const PlayedFrame& f, const StageReading& r, const Seen& c) {
     if (c.dragged) return;
-    for (const Seen& o : r.seen)
-        if (o.kind == Seen::Kind::Picture && o.large && o.opaque && o.order > c.order &&
-            overlap(c.box, o.box) > kOverlapPx)
-            return;
+    if (hiddenUnderCard(r, c)) return;
     const double area = c.box.width * c.box.height;
     const auto own = std::find_if(r.seen.begin(), r.seen.end(), [&](const Seen& o) {
         return o.kind == Seen::Kind::Picture && o.object == c.object;

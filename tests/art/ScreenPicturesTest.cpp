@@ -1,7 +1,8 @@
 // Pictures of the stand-in art that say what a thing is for: an item a screen places but that does nothing
 // is drawn as a picture, never as a button; a thing is not drawn as an emoji of something else (a
-// carousel for a seesaw, a shop's cart for the party trolley); the cake's knife lies with the cake on its
-// trolley; a star row that plays by itself claims no rating before its first star lands.
+// carousel for a seesaw, a shop's cart for the party trolley) nor leaves a stray mark; no one is drawn as a
+// silhouette and nothing as the host's back button; the cake's knife lies with the cake on its trolley; a
+// star row that plays by itself claims no rating before its first star lands.
 
 #include "Emoji.hpp"
 #include "ModuleLibraries.hpp"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -113,9 +115,65 @@ TEST_P(DrawnAsItself, OnEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Art, DrawnAsItself,
-    ::testing::Values(Misdrawn{{"Kinouting", "Step2_Kinouting", "seasawMc"}, "🎠", "a carousel"},
-                      Misdrawn{{"Festoria", "Festoria_YouWin", "trolly"}, "🛒", "a shop's cart"}),
+    ::testing::Values(
+        Misdrawn{{"Kinouting", "Step2_Kinouting", "seasawMc"}, "🎠", "a carousel"},
+        Misdrawn{{"Festoria", "Festoria_YouWin", "trolly"}, "🛒", "a shop's cart"},
+        Misdrawn{
+            {"CradleweeBaby2", "Step2_CradleweeBaby2", "bowl"}, "💧", "a drop of water where the bowl stood"},
+        Misdrawn{{"Playnook", "rufonormal1copy4_435", "body"}, "▫️", "a white dot under Rufo's chin"},
+        Misdrawn{{"Playnook", "rufonormal1copy4_435", "foot1"}, "🦶", "a bare foot under Rufo's chin"}),
     [](const auto& info) { return info.param.item.module + "_" + info.param.item.instance; });
+
+// What a symbol draws on any of its frames: its own look's glyphs and its frame looks'.
+std::vector<std::string> glyphsDrawnBy(const rt::Symbol& s) {
+    std::vector<std::string> out = cwtest::emojiOf(cwtest::plain(s.look.emoji));
+    for (const rt::FrameLook& f : s.frameLooks)
+        for (const std::string& g : cwtest::emojiOf(cwtest::plain(f.look.emoji)))
+            out.push_back(g);
+    return out;
+}
+
+// A family joined into one glyph (a woman and a girl; a woman, a girl and a boy) is drawn by the font as a
+// grey card of black silhouettes, and a bust is a silhouette: a child sees no one she knows. People who go
+// together are drawn side by side, each as herself.
+bool silhouette(const std::string& glyph) {
+    static const std::vector<std::string> people = {"👨", "👩", "👧", "👦", "🧑", "🧒", "👶"};
+    if (glyph == "👪" || glyph == "👤" || glyph == "👥") return true;
+    const std::string zwj = "\u200d";
+    std::size_t parts = 0;
+    for (std::size_t at = 0; at <= glyph.size(); ++parts) {
+        const std::size_t end = std::min(glyph.find(zwj, at), glyph.size());
+        if (std::find(people.begin(), people.end(), cwtest::toneless(glyph.substr(at, end - at))) ==
+            people.end())
+            return false;
+        at = end + zwj.size();
+    }
+    return parts > 1;
+}
+
+TEST(Pictures, NoOneIsDrawnAsASilhouette) {
+    for (const ModuleLibrary& m : moduleLibraries())
+        for (const auto& [name, symbol] : m.library->symbols)
+            for (const std::string& g : glyphsDrawnBy(symbol))
+                EXPECT_FALSE(silhouette(g)) << m.module << " " << name << " draws " << g << " as silhouettes";
+}
+
+// The host's back button leaves the level: a picture drawn with its glyph (an arrow keycap for "go there")
+// reads as that button, and a child taps it or fears to.
+TEST(Pictures, NoPictureIsDrawnAsTheBackButton) {
+    const rt::Library* host = library("host");
+    ASSERT_TRUE(host);
+    const rt::Symbol* back = host->symbol("backButton");
+    ASSERT_TRUE(back);
+    const auto own = cwtest::emojiOf(cwtest::plain(back->look.emoji));
+    ASSERT_EQ(own.size(), 1u) << back->look.emoji;
+    for (const ModuleLibrary& m : moduleLibraries())
+        for (const auto& [name, symbol] : m.library->symbols) {
+            if (&symbol == back) continue;
+            for (const std::string& g : glyphsDrawnBy(symbol))
+                EXPECT_NE(g, own.front()) << m.module << " " << name << " is drawn as the back button";
+        }
+}
 
 // The won screen's knife is the cake's: both lie on the party trolley that wheeled the cake in.
 TEST(FestoriaWon, TheKnifeAndTheCakeLieOnTheTrolley) {

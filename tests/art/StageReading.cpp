@@ -10,6 +10,7 @@
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
 #include "runtime/library/Symbol.hpp"
+#include "tests/support/StageGeometry.hpp"
 
 #include <cairo.h>
 
@@ -45,6 +46,17 @@ bool textCut(const rt::TextField& t) {
     cairo_destroy(cr);
     cairo_surface_destroy(s);
     return known[key] = cut;
+}
+
+// Whether a glowing object at or above `o` cuts `box` off: its drawing is set aside in an area of its own
+// bounds, and what lies past that area is not drawn.
+bool cutByGlow(const rt::DisplayObject& o, const rt::Rect& box) {
+    for (const rt::DisplayObject* up = &o; up; up = up->parent()) {
+        if (up->filters.empty()) continue;
+        const rt::Rect area = rt::Renderer::glowArea(*up, up->concatenatedMatrix());
+        if (!area.empty() && box.intersected(area) != box) return true;
+    }
+    return false;
 }
 
 bool hasTail(const rt::MovieClip& c) {
@@ -115,7 +127,7 @@ struct Walker {
                     out.seen.push_back(s);
                 }
                 const rt::Rect cap = rt::Renderer::captionBounds(*c);
-                if (!cap.empty() && box.intersects({0, 0, 800, 480})) {
+                if (!cap.empty() && box.intersects(kStage)) {
                     std::string scratch;
                     Seen s{Seen::Kind::Caption,
                            cap,
@@ -125,7 +137,7 @@ struct Walker {
                            &o,
                            inBubble};
                     s.dragged = inDrag;
-                    s.clipped = cutBy(cap);
+                    s.clipped = cutBy(cap) || cutByGlow(o, cap);
                     out.seen.push_back(s);
                 }
             }

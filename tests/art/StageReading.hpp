@@ -28,7 +28,8 @@ struct Seen {
     bool panel = false;   // a large shape with an outline: a popup, a card (a dimmed room has no outline)
     bool opaque = false;  // drawn at full opacity with a fill that hides what lies under it
     bool dragged = false; // follows the pointer (a carried copy) or lies inside one
-    bool clipped = false; // a text that does not fit its box, or cut by a clip rectangle around it
+    bool clipped = false; // a text that does not fit its box, cut by a clip rectangle around it or, for a
+                          // caption wider than its box, by a glow
     bool icon = false;    // a picture that shows an emoji or a drawn frame
     rt::Color fill{0, 0, 0, 0};      // a shape's fill; clear where the picture has no shape
     rt::Point at{};                  // where the picture's own origin is drawn on the stage

@@ -3,10 +3,14 @@
 // (tests/art/Flicker.hpp).
 
 #include "Flicker.hpp"
+#include "Planted.hpp"
 #include "PlayedScreens.hpp"
 #include "ScreenChecks.hpp"
 #include "StageReading.hpp"
 
+#include "episode/LevelBase.hpp"
+#include "episode/kit/LevelKit.hpp"
+#include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 
 #include <gtest/gtest.h>
@@ -20,9 +24,11 @@ namespace cwtest {
 namespace {
 
 // Every check on every frame of a run, as drawn (a screen swap under way aside); the screens on which
-// something drawn was checked, and how many hint fingers were held against what serves.
+// something drawn was checked, how many open wishes' pictures were compared with what serves them and how
+// many hint fingers were held against it.
 std::set<std::string> checkEveryScreen(const std::function<PlayedRun(const PlayWatch&)>& play,
-                                       const std::string& run, int* fingersJudged = nullptr) {
+                                       const std::string& run, int* wishesCompared = nullptr,
+                                       int* fingersJudged = nullptr) {
     ScreenChecks checks;
     FlickerWatch flicker;
     std::set<std::string> screens;
@@ -41,6 +47,7 @@ std::set<std::string> checkEveryScreen(const std::function<PlayedRun(const PlayW
     for (const std::string& problem : r.problems)
         ADD_FAILURE() << "problem: " << problem;
     checks.report(run);
+    if (wishesCompared) *wishesCompared = checks.wishesCompared;
     if (fingersJudged) *fingersJudged = checks.fingersJudged;
     for (const std::string& blink : flicker.blinks())
         ADD_FAILURE() << "a look that blinks in " << run << ": " << blink;
@@ -80,17 +87,48 @@ class EveryScreen : public ::testing::TestWithParam<Played> {};
 // One walk per episode and seed (a ctest each).
 TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     const Played& p = GetParam();
-    int fingers = 0;
+    int wishesCompared = 0, fingers = 0;
     const auto screens =
         checkEveryScreen([&](const PlayWatch& w) { return playWatched(p.episode, p.seed, w); },
-                         p.episode + " under seed " + std::to_string(p.seed), &fingers);
+                         p.episode + " under seed " + std::to_string(p.seed), &wishesCompared, &fingers);
     expectEpisodeScreens(screens, p.episode);
+    // The bubbles' pictures were compared with what serves their wishes, read from the levels' rows.
+    EXPECT_GT(wishesCompared, 0) << "no open wish's picture was compared with what serves it";
     // Every episode's levels show a hint finger while a wish is open: the rule met the game's frames.
     EXPECT_GT(fingers, 0) << "no hint finger of " << p.episode << " was held against what serves a wish";
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryScreen, ::testing::ValuesIn(episodesUnderThreeSeeds()),
                          [](const auto& info) { return playedName(info.param); });
+
+// The walkthroughs' check judges the game's own frames: a look planted into the frames of a level as its
+// walkthrough plays it, swapping its picture on every frame, is reported as a blink by that same check.
+TEST(EveryScreenCheck, ReportsALookThatBlinksOnTheGamesFrames) {
+    const PlantedLooks looks(R"("red": {"look": {"emoji": "🟥", "box": [40, 40]}},
+                                "blue": {"look": {"emoji": "🟦", "box": [40, 40]}})");
+    const Plant blinking = [&](cw::LevelKit& kit,
+                               const PlayedFrame& f) -> std::shared_ptr<rt::DisplayObject> {
+        auto look = looks.make(f.tick % 2 ? "red" : "blue", "plantedBlink");
+        if (!look) return nullptr;
+        look->x = 40;
+        look->y = 440;
+        kit.level().addChild(look);
+        return look;
+    };
+    const std::vector<std::string> failures = failuresOf([&] {
+        checkEveryScreen(
+            [&](const PlayWatch& w) {
+                return playWatched(oneLevel("Cradlewee", 1), 1, plantedIn(w, blinking));
+            },
+            "Cradlewee level 1 with a look planted");
+    });
+    EXPECT_TRUE(std::any_of(failures.begin(), failures.end(),
+                            [](const std::string& m) {
+                                return m.find("a look that blinks") != std::string::npos &&
+                                       m.find("plantedBlink") != std::string::npos;
+                            }))
+        << failures.size() << " failures, none a blink of the planted look";
+}
 
 TEST(PlainWords, TellsNamesAndNumbersFromWords) {
     struct Case {

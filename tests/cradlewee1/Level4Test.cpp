@@ -3,8 +3,27 @@
 
 #include "LevelFixture.hpp"
 
+#include "runtime/MovieClip.hpp"
+#include "runtime/TextField.hpp"
+
+#include <cmath>
+
 namespace cwtest {
 namespace {
+
+// The unit the machine draws right beside its weight, on the weight's line: a text of its art, shown, whose
+// box starts within a few pixels of where the weight's box ends.
+bool unitBesideWeight(rt::MovieClip& machine) {
+    const rt::TextField& weight = machine.tf("txtWeight");
+    const rt::Rect w = weight.concatenatedMatrix().apply(weight.ownBounds());
+    for (const auto& child : machine.children()) {
+        const rt::TextField* t = child->asTextField();
+        if (!t || t == &weight || t->text != "kg" || !t->effectivelyVisible()) continue;
+        const rt::Rect u = t->concatenatedMatrix().apply(t->ownBounds());
+        if (std::fabs(u.y - w.y) < 2 && u.x >= w.x + w.width - 4 && u.x <= w.x + w.width + 8) return true;
+    }
+    return false;
+}
 
 class Level4Test : public LevelFixture {
 protected:
@@ -18,7 +37,10 @@ protected:
                 if (first.empty() && label("bubbleD") == "canAct" &&
                     (label("bubbleD.hint") == "fr_weight" || label("bubbleD.hint") == "fr_injection"))
                     first = label("bubbleD.hint");
-                if (text("machine.txtWeight") != shown.back()) shown.push_back(text("machine.txtWeight"));
+                if (text("machine.txtWeight") != shown.back()) {
+                    shown.push_back(text("machine.txtWeight"));
+                    EXPECT_TRUE(unitBesideWeight(clip("machine"))) << "no unit beside " << shown.back();
+                }
                 return done();
             };
         };
@@ -28,8 +50,8 @@ protected:
         EXPECT_EQ(frame("zoomNote.mc1.tick1"), 2);
         EXPECT_EQ(frame("zoomNote.mc1.tick3"), 2);
         EXPECT_TRUE(walk("level4", watching([&] { return label("levelUp") == "end"; })));
-        EXPECT_EQ(shown,
-                  (std::vector<std::string>{"", "8.50 kg", "8.80 kg", "9.05 kg", "8.90 kg", "9.0 kg"}));
+        // The display holds the number alone; its unit is the machine's art.
+        EXPECT_EQ(shown, (std::vector<std::string>{"", "8.50", "8.80", "9.05", "8.90", "9.0"}));
         return first;
     }
 };

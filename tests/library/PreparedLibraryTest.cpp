@@ -4,7 +4,10 @@
 #include "LibraryTestSupport.hpp"
 
 #include "levels/EpisodeList.hpp"
+#include "runtime/Diagnostics.hpp"
+#include "runtime/PassedOverForm.hpp"
 #include "runtime/library/PreparedLibrary.hpp"
+#include "runtime/library/PrintableText.hpp"
 #include "tests/support/ScratchFolder.hpp"
 
 #include <filesystem>
@@ -288,6 +291,33 @@ TEST_F(PreparedFixture, AMatchingFormPassesItsChecksSilently) {
     const rt::LibraryLoadResult loaded = rt::loadLibrary(root_, preparedFile_);
     EXPECT_TRUE(loaded.prepared);
     EXPECT_EQ(loaded.passedOver, "");
+}
+
+// The refusal line names the prepared file and the root file once each, and each escaped once, as it is
+// shown: folder names with a tab, a backslash and a terminal's escape come out as printable() gives them.
+TEST(PreparedRefusal, ShowsEachNameEscapedOnce) {
+    const cwtest::ScratchFolder scratch{"refusal"};
+    const std::string odd = "lib\tone\\two\x1b[7m";
+    fs::copy(CW_SOURCE_DIR "/tests/library/data/good", scratch / odd, fs::copy_options::recursive);
+    const std::string root = (scratch / odd / "library.json").generic_string();
+    const std::string preparedFile = (scratch / (odd + ".library")).generic_string();
+    const rt::LibraryLoadResult json = rt::loadLibrary(root, "");
+    ASSERT_TRUE(json.ok()) << joinLines(json.errors);
+    rt::Library forged = *json.library;
+    forged.symbols["hint"].frames = 0;
+    std::string why;
+    ASSERT_TRUE(rt::writePreparedLibrary(forged, json.files, preparedFile, why)) << why;
+    const rt::LibraryLoadResult loaded = rt::loadLibrary(root, preparedFile);
+    ASSERT_FALSE(loaded.prepared);
+
+    const rt::ProblemHandler previous = rt::setProblemHandler(nullptr);
+    testing::internal::CaptureStderr();
+    rt::reportPassedOver(loaded);
+    const std::string shown = testing::internal::GetCapturedStderr();
+    rt::setProblemHandler(previous);
+    EXPECT_EQ(shown.find("cradlewee: " + rt::printable(preparedFile) + ": symbol \"hint\": frames: "), 0u)
+        << shown;
+    EXPECT_TRUE(shown.ends_with("; reading " + rt::printable(root) + " instead\n")) << shown;
 }
 
 } // namespace

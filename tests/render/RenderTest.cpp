@@ -1,6 +1,7 @@
 // Pixel checks of the renderer on scenes built in code: shapes, emoji, captions, text, alpha,
 // visibility, transforms, clipping, glow, PNG art, caching and drawing into bitmaps.
 
+#include "render/CheckedPng.hpp"
 #include "render/DamageRegion.hpp"
 #include "render/LookPainter.hpp"
 #include "render/RasterCache.hpp"
@@ -15,6 +16,8 @@
 #include "runtime/Sprite.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
+#include "runtime/library/LibraryLoader.hpp"
+#include "runtime/library/RegularFile.hpp"
 #include "tests/support/ScratchFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -108,8 +111,8 @@ std::shared_ptr<Library> makeLibrary(const std::filesystem::path& dir) {
     return lib;
 }
 
-void writeSolidPng(const std::filesystem::path& file, Color c) {
-    Surface s = Surface::image(4, 4);
+void writeSolidPng(const std::filesystem::path& file, Color c, int width = 4, int height = 4) {
+    Surface s = Surface::image(width, height);
     cairo_t* cr = cairo_create(s.get());
     cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
     cairo_paint(cr);
@@ -458,6 +461,74 @@ TEST_F(RenderTest, PngFramesThatAreNoPngOrTooLargeAreReportedUndecoded) {
         EXPECT_NE(problems_[0].find(says), std::string::npos) << problems_[0];
         problems_.clear();
         Stage::reset();
+    }
+}
+
+// A library's PNG frames are held together to their bound also where they are decoded, by the sizes their
+// files give then: a frame rewritten past it after the load passed the library is reported as the load
+// reports it, left undecoded and undrawn, and drawing goes on. Each case rewrites the two 4 x 4 frames.
+TEST_F(RenderTest, PngFramesRewrittenPastTheBoundAfterTheLoadAreLeftUndecoded) {
+    const struct {
+        const char* what;
+        int oneWidth, oneHeight, twoWidth, twoHeight;
+        const char* refused; // the frame past the bound
+    } cases[] = {
+        {"one frame alone past the bound", 1024, 1024, 4, 4, "one.png"},
+        {"each within it, both past it", 1024, 512, 1024, 512, "two.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSolidPng(dir_ / "one.png", kRed);
+        writeSolidPng(dir_ / "two.png", kBlue);
+        std::ofstream(dir_ / "frames.json") << R"({"module": "Frames", "symbols": {
+            "one": {"look": {"box": [-10, -10, 20, 20], "pngFrames": "one.png"}},
+            "two": {"look": {"box": [-10, -10, 20, 20], "pngFrames": "two.png"}}}})";
+        const LibraryLoadResult loaded = loadLibrary((dir_ / "frames.json").string(), "");
+        ASSERT_TRUE(loaded.ok()) << loaded.errors.front();
+        writeSolidPng(dir_ / "one.png", kRed, c.oneWidth, c.oneHeight);
+        writeSolidPng(dir_ / "two.png", kBlue, c.twoWidth, c.twoHeight);
+        Renderer renderer;
+        for (const auto& [symbol, x] : {std::pair{"one", 100}, std::pair{"two", 300}}) {
+            auto placed = createClip<MovieClip>(symbol, loaded.library);
+            placed->x = x, placed->y = 100;
+            Stage::current().addChild(placed);
+        }
+        for (int frame = 0; frame < 2; ++frame)
+            renderer.render(Stage::current());
+        ASSERT_EQ(problems_.size(), 1u) << "reported once, at the first frame";
+        EXPECT_NE(problems_[0].find(std::string(c.refused) + "\" of "), std::string::npos) << problems_[0];
+        EXPECT_NE(problems_[0].find(": all PNG frames together decode to 4194304 bytes; at most 2097152"),
+                  std::string::npos)
+            << problems_[0];
+        problems_.clear();
+        EXPECT_LT(renderer.cache().bytes(), std::size_t(4) << 20) << "the frame past the bound decoded";
+        const bool oneRefused = c.refused == std::string("one.png");
+        expectColor(at(renderer.surface().get(), oneRefused ? 300 : 100, 100), oneRefused ? kBlue : kRed, 2,
+                    "the frame within the bound");
+        EXPECT_TRUE(isWhite(at(renderer.surface().get(), oneRefused ? 100 : 300, 100)))
+            << "drawn past the bound";
+        Stage::reset();
+    }
+}
+
+// A frame is decoded from the descriptor its header was checked on, at the size that check found: one
+// rewritten in place in between (the same opened file, now 1024 x 1024) is a read error, its pixels never
+// made; one left as it was decodes.
+TEST(CheckedPngTest, AFrameRewrittenInPlaceAfterItsCheckIsNotDecoded) {
+    const cwtest::ScratchFolder scratch{"checked_png"};
+    const std::filesystem::path file = scratch / "frame.png";
+    for (const bool rewritten : {false, true}) {
+        writeSolidPng(file, kRed);
+        RegularFile png;
+        PngSize size;
+        ASSERT_TRUE(png.open(file.string()));
+        ASSERT_EQ(pngProblem(png, &size), "");
+        if (rewritten) writeSolidPng(file, kRed, 1024, 1024); // truncated and written again, same file
+        const Surface decoded = decodeCheckedPng(png, size);
+        EXPECT_EQ(cairo_surface_status(decoded.get()),
+                  rewritten ? CAIRO_STATUS_READ_ERROR : CAIRO_STATUS_SUCCESS)
+            << (rewritten ? "rewritten" : "as it was");
+        EXPECT_EQ(decoded.width(), rewritten ? 0 : 4);
     }
 }
 

@@ -26,8 +26,8 @@ WISH_EMOJI = {
 # to a place that nothing drawn stands on: the window, door and table are beside hers) and for the
 # friends and things as drawn there.
 WISH_EMOJI_L1 = {
-    "baby1": "👧🛏️", "baby2": "👧🛋️", "baby3": "👧⬅️", "baby4": "👧🛋️", "baby5": "👧⬅️", "baby6": "👧🛏️",
-    "baby7": "👧⬅️", "baby8": "👧➡️", "call_friend2": "👱‍♀️", "call_friend3": "🧒", "juice": "🥤", "mom": "🤱",
+    "baby1": "👧🛏️", "baby2": "👧🛋️", "baby3": "👧←", "baby4": "👧🛋️", "baby5": "👧←", "baby6": "👧🛏️",
+    "baby7": "👧←", "baby8": "👧➡️", "call_friend2": "👱‍♀️", "call_friend3": "🧒", "juice": "🥤", "mom": "🤱",
     "remote": "🎛️",
 }
 

@@ -54,6 +54,8 @@ def level():
                                       ["", "c1DressedRufo", 0, DRESSED_RUFO_Y, {"at": "tense2"}]])
     s["c1DressedRufo"] = prop("👶👕", "", box=(60, 30), stop=False, mouseEnabled=False)
     s["c1Rufo1"] = character("Rufo", RUFO, poses(RUFO_POSES, s), box=(90, 60))
+    # carried to his mother, he is in her arms: the crib draws him no more, one Rufo at a time
+    s["c1Rufo1"]["frameLooks"][str(RUFO.index("mom") + 1)] = {"emoji": "", "caption": ""}
     s["c1ZoneNuvi1"] = zone(90, 110)
     s["c1ZoneMom1"] = zone(100, 130)
     s["gfgfg_207"] = prop("🌙", "window", box=(120, 90), frames=18, stop=False,

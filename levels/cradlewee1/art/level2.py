@@ -149,11 +149,15 @@ def level():
                                                    "wantCloth": (drawn("cloth"), "the drying cloth")})
     s["MC_Fedin_out_step2_556"] = bubble("c2Wishes2H")
     s["MC_Fedin_out_step2copy_560"] = bubble("c2Wishes2M")
+    # Each of Rufo's wishes with a picture of what to do: the wet washcloth to wipe him with, the shampoo,
+    # the hand rubbing the foam, the washcloth to take up and dip.
     s["c2BabyWishes"] = {"frames": 5, "actions": {"1": "stop"}, "mouseEnabled": False,
-                         "look": {"box": [150, 22], "caption": "clean me!", "captionSize": 13, "captionColor": "#3a2a5a"},
-                         "frameLooks": {"2": {"emoji": "🧴", "caption": "shampoo, please", "box": [-75, -36, 150, 34]},
-                                        "3": {"emoji": "🤚🫧", "caption": "rub it in", "box": [-75, -36, 150, 34]},
-                                        "4": {"caption": "wash it off"}, "5": {"caption": "clean me again"}}}
+                         "look": {"emoji": "🧽💧", "box": [-75, -36, 150, 34], "caption": "clean me!",
+                                  "captionSize": 13, "captionColor": "#3a2a5a"},
+                         "frameLooks": {"2": {"emoji": "🧴", "caption": "shampoo, please"},
+                                        "3": {"emoji": "🤚🫧", "caption": "rub it in"},
+                                        "4": {"emoji": "🧽", "caption": "wash it off"},
+                                        "5": {"emoji": "🧽💧", "caption": "clean me again"}}}
     # Rufo's bubble, its tail down at him, whole on every frame its wish shows.
     s["MC_rufo01_592"] = {"frames": 4, "labels": {"canAct": 4}, "mouseEnabled": False, "mouseChildren": False,
                           "frameLooks": {"2-4": {"shape": "roundRect", "fill": "#fffdf2", "stroke": "#b49ad0",

@@ -72,8 +72,10 @@ def level():
                       "look": {"emoji": "⚖️", "box": [-40, -24, 80, 64], "caption": "weighing machine",
                                "captionSize": 11},
                       "frameLooks": {"2": {"emoji": "⚖️👶"}},
-                      # the weight with its unit, written by the level
-                      "children": [text("txtWeight", "", -40, -62, w=100, h=22, size=15, align="right")]}
+                      # the weight, written by the level, and its unit beside it on every frame (the display
+                      # keeps the last weight once Rufo is off the machine)
+                      "children": [text("txtWeight", "", -34, -62, w=60, h=22, size=15, align="right"),
+                                   text("", "kg", 26, -62, w=34, h=22, size=15)]}
     s["c4Tray"] = prop("🧪💊", "tray", box=(90, 50), frames=3, mouseChildren=False,
                        frame_looks={"2": {"emoji": "💊"}, "3": {"emoji": "", "caption": ""}})
     s["c4Puppet"] = prop("🧸", "puppet", box=(60, 60), mouseChildren=False)

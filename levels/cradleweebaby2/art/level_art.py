@@ -510,8 +510,9 @@ def level2():
                 s[sym] = {"frames": frames, "look": look(emoji, caption, (60, 60)), "mouseChildren": False,
                           "actions": {"1": "stop"}}
             else:
+                # as wide as its caption: a glowing item's halo is drawn within its box and so its caption
                 sym = "babyTray_" + name
-                s[sym] = item(emoji, caption, (60, 60))
+                s[sym] = item(emoji, caption, (100, 60))
             tray["children"].append({"name": name, "symbol": sym, "at": frame, "x": 0, "y": -80 + i * 80})
     s["babyTray"] = tray
     s["Mc_Bowlwithbatter2fgfg_694"] = {"look": look("🥣", "bowl", (60, 60)),
@@ -556,7 +557,8 @@ def level2():
                           "children": [{"name": "", "symbol": "flypig_762", "at": 2, "x": 0, "y": 0}]}
     s["flypig_762"] = {"frames": 40, "look": look("🪽", "", (30, 30)), "mouseEnabled": False}
     s["babyMilk"] = item("🍼", "milk")
-    s["babyBowlStage"] = {"frames": 2, "look": look("🥣", "", (40, 40)), "frameLooks": {"2": "💧"},
+    # the bowl stays where it stood once the cotton is dipped in it
+    s["babyBowlStage"] = {"frames": 2, "look": look("🥣", "", (40, 40)),
                           "actions": {"1": "stop"}, "mouseEnabled": False}
     for name in ("n1", "n2", "n3"):
         s["babyNappyStage_" + name] = item({"n1": "🟦", "n2": "🟩", "n3": "🟪"}[name],
@@ -728,7 +730,8 @@ def level3():
                      "h_wrong2", "h_pickball", "h_wball", "h_gift", "h_cribtoy", "h_sit", "h_bed", "h_spillow",
                      "h_pillow", "h_candy", "h_pipe", "h_toy", "h_rufo", "h_toyclick"],
                     {"h_cribtoy": "🎠", "h_nuvibasketball": "👧🏀", "h_nuvipaint": "👧🎨", "h_sit": "👧🪑",
-                     "h_spillow": drawn("pillow"), "h_rufo": ("👶", "Rufo to the baby gym")}))
+                     "h_spillow": drawn("pillow"), "h_rufo": ("👶", "Rufo to the baby gym"),
+                     "h_nuvi2": ("🙌👧", "carry Nuvi")}))
     s.update(hint_hand("babyHand3", {"hand_toypick": (380, 420), "hand_cribtoy": (720, 130),
                                      "hand_bedtoy": (650, 270), "hand_paintdrop": (110, 372),
                                      "hand_basketballdrop": (250, 372), "hand_center": (400, 372),
@@ -916,19 +919,24 @@ def level4():
                                    for part, x in (("face", -20), ("body", 0), ("legs", 20))]
     s["babyDressPart"] = {"frames": 2, "look": {"paint": False, "box": [8, 8]}, "mouseEnabled": False,
                           "actions": {"1": "stop"}}
-    s.update(bubble("hintbubblenvi3_271", "babyWishes4",
-                    ["h_toysec", "h_football", "h_ball1", "h_snake", "h_alphabets", "h_lampsec", "h_moonlamp",
-                     "h_cloudlamp", "h_moonlamp1", "h_granny", "h_bedsec", "h_bed", "h_bg",
-                     # level 5 shows its wishes in the same bubble
-                     "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
-                     "h_pillow", "h_toy", "h_rufo", "h_close", "h_mobile1"],
-                    {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": ("👧➡️", "Nuvi to Granny"), "h_lampsec": "👧💡", "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
-                     "h_close": "👋🪟", "h_crib": ("👧➡️", "Nuvi to the crib"),
-                     "h_sheet1": drawn("sheet"), "h_sheet2": drawn("sheet"), "h_sheet3": drawn("sheet"),
-                     "h_sheet4": drawn("sheet"), "h_pillow": drawn("pillow"), "h_rufo": ("👶🛏️", "Rufo to the crib"),
-                     "h_welove": "💖", "h_mobile1": ("📱", "the phone")}))
-    s["hintbubblenvi3_271"]["frames"] = 4
-    s["hintbubblenvi3_271"]["labels"] = {"end": 4}
+    wishes = ["h_toysec", "h_football", "h_ball1", "h_snake", "h_alphabets", "h_lampsec", "h_moonlamp",
+              "h_cloudlamp", "h_moonlamp1", "h_granny", "h_bedsec", "h_bed", "h_bg",
+              # level 5 shows its wishes in a bubble alike
+              "h_wallpaper", "h_welove", "h_crib", "h_sheet1", "h_sheet2", "h_sheet3", "h_sheet4",
+              "h_pillow", "h_toy", "h_rufo", "h_close", "h_mobile1"]
+    pictures = {"h_toysec": "👧🧸", "h_bedsec": "👵👧🛏️", "h_granny": ("👧➡️", "Nuvi to Granny"), "h_lampsec": "👧💡",
+                "h_bg": ("👜", "the bag"), "h_wallpaper": "🖼️",
+                "h_close": "👋🪟", "h_crib": ("👧➡️", "Nuvi to the crib"),
+                "h_sheet1": drawn("sheet"), "h_sheet2": drawn("sheet"), "h_sheet3": drawn("sheet"),
+                "h_sheet4": drawn("sheet"), "h_pillow": drawn("pillow"), "h_rufo": ("👶🛏️", "Rufo to the crib"),
+                "h_welove": "💖", "h_mobile1": ("📱", "the phone")}
+    # The same wish is the moon lamp still in its box in level 4 and the star light on the ceiling in level 5:
+    # each level's bubble draws its own.
+    s.update(bubble("hintbubblenvi3_271", "babyWishes4", wishes, {**pictures, "h_moonlamp1": ("🌙📦", "the lamp box")}))
+    s.update(bubble("babyBubble5", "babyWishes5", wishes, pictures))
+    for name in ("hintbubblenvi3_271", "babyBubble5"):
+        s[name]["frames"] = 4
+        s[name]["labels"] = {"end": 4}
     s.update(bubble("hintbubblenvistep3grannyhint_282", "babyGrannyWishes4", ["h_wallpaper", "h_wallpaper1", "h_granny"],
                     {"h_wallpaper": "👵🖼️"}))
     s["hintbubblenvistep3grannyhint_282"]["frames"] = 4
@@ -1253,7 +1261,7 @@ def level5():
         ["darkshade", "babyDark5", 0, 0],
         ["zoomCrib", "Mc_zoomcrib_469", 0, 0],
     ] + hud_children() + [
-        ["hint", "hintbubblenvi3_271", 424, 166, {"visible": False}],
+        ["hint", "babyBubble5", 424, 166, {"visible": False}],
         ["ghint", "hintbubblenvistep3grannyhint_282", 330, 240, {"visible": False}],
         ["hand", "babyHand5", 0, 0],
         ["Dobject", "babyDragObject5", -700, 0], ["Dnuvi", "babyDragNuvi4", -700, 0], ["Drufo", "babyDragRufo", -700, 0],

@@ -42,7 +42,7 @@ WISHES = [
     ("fr_shampoo", "🧴", "shampoo his hair"),
     ("fr_rubShampoo", "🧴👐", "rub the shampoo in"),
     ("fr_shower2", "🚿", "rinse his hair"),
-    ("fr_rufo2", "👦⬅️", "lift him out"),
+    ("fr_rufo2", "👦←", "lift him out"),
     ("fr_towel", "", "dry him with the towel"),
     ("fr_takeCap", "🧢", "take off his cap"),
     ("fr_bathrobe", "🥋", "his bathrobe"),

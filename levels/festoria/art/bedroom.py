@@ -230,7 +230,7 @@ def symbols():
                              ("watch", "👧🙄", "Nuvi waits", None), ("tense", "👧😟", "Nuvi is cross", None),
                              ("sobbing", "👧😭", "Nuvi cries", None), ("comeInside", "👧", "Nuvi", "HGJ_814")]),
         # Poses.
-        "rufo_Playing_Wid_Toy_790": pose(12, "🧸", "plays with his teddy"),
+        "rufo_Playing_Wid_Toy_790": pose(12, "", ""),  # his one teddy is the one by his side
         "momcomecopy_727": pose(4, "🚪", "comes in"),
         "Mom_nuvi_canyoumakeRufo__copy_728": pose(63, "💬", "get Rufo ready!"),
         "Babystnd3_4_Ok_755": pose(25, "💬", "OK, Mom!"),

@@ -25,7 +25,7 @@ WISHES = {
     "fr_cupboard": ("👧➡️🚪", "to the cupboard"),
     "fr_gift": ("🎁", "the gift box, please"),
     "fr_dress": ("👗", "my new dress"),
-    "fr_mirror": ("👧⬅️", "back to the mirror"),
+    "fr_mirror": ("👧←", "back to the mirror"),
     "fr_CloseDoor": ("👆👚", "close the cupboard"),
     "fr_nailbox": ("💅", "do my nails"),
     "fr_makeupBox": ("💄", "make me up"),

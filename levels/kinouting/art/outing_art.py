@@ -398,9 +398,20 @@ XYLO = (430, 430)
 TOY = (520, 430)        # the bubble toy, its caption clear of the play mat's
 BARS = {"red": (400, 140), "green": (400, 200), "pink": (400, 260), "blue": (400, 320)}
 LOOSE = ["blue1", "pink1", "pink2", "green1", "green2", "green3", "red1", "red2", "red3", "red4"]
-BAR_EMOJI = {"red": "🟥", "green": "🟩", "pink": "🟪", "blue": "🟦"}
+# No emoji is a pink square (🟪 is purple): the pink bars are drawn as pink tiles, the others as their squares.
+BAR_EMOJI = {"red": "🟥", "green": "🟩", "pink": "", "blue": "🟦"}
+PINK_BAR = {"shape": "roundRect", "fill": "#f062c8", "stroke": "#b03890", "strokeWidth": 2}
 BAR_COUNT = {"red": 4, "green": 3, "pink": 2, "blue": 1}
-SLOT_FILL = {"red": "#ffd9d9", "green": "#d9f2d9", "pink": "#eedcf7", "blue": "#d9e6ff"}
+SLOT_FILL = {"red": "#ffd9d9", "green": "#d9f2d9", "pink": "#fbdcf2", "blue": "#d9e6ff"}
+ROW_WIDTH, BAR_STEP, BARS_X, WORD_X = 280, 43, 30, -105  # a row: its colour's word at its left, its bars right of it
+
+
+def bar_look(colour, size, caption=""):
+    """One bar of the colour: its square, or for pink a tile of its own a little inside the square's box."""
+    if colour != "pink":
+        return look(BAR_EMOJI[colour], (size, size), caption, 10)
+    inner = round(size * 0.82)
+    return dict(look("", (inner, inner), caption, 10), **PINK_BAR)
 
 
 def loose_place(i):
@@ -468,7 +479,7 @@ def level2():
     s["L2_gift3"] = {"look": look("🎁", (80, 80), "gift box")}
     s["gggyy_321"] = {"frames": 5, "look": look("✨", (40, 40)), "mouseEnabled": False}
     s["L2_gift2"] = prop(4, "🎁", (80, 80), "gift", {"2": {"caption": "opening"},
-                                                    "3": {"emoji": "📦", "caption": "plane inside"},
+                                                    "3": {"emoji": "📦✈️", "caption": "plane inside"},
                                                     "4": {"emoji": "📦", "caption": "empty box"}},
                          clips=[(2, "", "gggyy_321", 0, -30)])
     s["MC_Plane_Drop_Air_342"] = {"frames": 16, "look": look("✈️", (60, 60)),
@@ -509,23 +520,26 @@ def level2():
     slate = []
     for colour, (x, y) in BARS.items():
         n = BAR_COUNT[colour]
-        looks = {"1": {"emoji": "", "caption": colour + " bars"}}
-        for k in range(1, n + 1):
-            looks[str(k + 1)] = {"emoji": BAR_EMOJI[colour] * k}
-        looks[str(n + 2)] = {"emoji": BAR_EMOJI[colour] * n, "caption": "playing"}
-        # Each row is a slot of its colour, empty until its bars are laid in it.
-        slot = look("", (220, 44), colour + " bars", 10, shape="roundRect", fill=SLOT_FILL[colour])
-        s["L2_%sBars" % colour] = {"frames": n + 2, "actions": stops(n + 2), "look": slot, "frameLooks": looks,
-                                   "children": [child("mc", lights[colour], 120, 0, at=n + 2)]}
+        # Each row is a slot of its colour, its word at its left; a bar shows in its place once laid, from
+        # the frame that shows that many, and the light plays on the frame after the full one.
+        s["L2_%sBar" % colour] = {"look": bar_look(colour, 44), "mouseEnabled": False}
+        s["L2_%sWord" % colour] = {"look": look("", (60, 1), colour, 10), "mouseEnabled": False}
+        bars = [child("", "L2_%sBar" % colour, BARS_X + (k - (n - 1) / 2) * BAR_STEP, 0, at="%d-%d" % (k + 2, n + 2))
+                for k in range(n)]
+        slot = look("", (ROW_WIDTH, 44), "", 10, shape="roundRect", fill=SLOT_FILL[colour])
+        s["L2_%sBars" % colour] = {"frames": n + 2, "actions": stops(n + 2), "look": slot,
+                                   "children": [child("", "L2_%sWord" % colour, WORD_X, -13)] + bars +
+                                               [child("mc", lights[colour], ROW_WIDTH / 2 + 10, 0, at=n + 2)]}
         slate.append(child(colour + "Mc", "L2_%sBars" % colour, x - 400, y - 230))
     s["mc_slatecopy2_360"] = {"look": {"shape": "roundRect", "fill": "#f7e7c6", "stroke": "#b08850",
-                                       "box": [300, 260]}, "children": slate}
+                                       "box": [ROW_WIDTH + 60, 260]}, "children": slate}
     s["L2_closeUp"] = {"look": {"shape": "rect", "fill": "#fffaf0", "box": [0, 46, 800, 434]}}
     for colour in BAR_EMOJI:
-        s["L2_loose_" + colour] = {"look": look(BAR_EMOJI[colour], (56, 56), colour, 10)}
+        s["L2_loose_" + colour] = {"look": bar_look(colour, 56, colour)}
+    pink = {k: v for k, v in bar_look("pink", 56).items() if k not in ("caption", "captionSize")}
     s["L2_DxyloPart"] = copy(BAR_EMOJI["blue"], (56, 56), "{label}", frames=4,
                           labels=["blue", "red", "green", "pink"],
-                          frame_looks={"2": BAR_EMOJI["red"], "3": BAR_EMOJI["green"], "4": BAR_EMOJI["pink"]})
+                          frame_looks={"2": BAR_EMOJI["red"], "3": BAR_EMOJI["green"], "4": pink})
     # Drag copies.
     s["L2_Dpaper"] = copy("📄", (60, 60), "sheet {frame}", frames=5)
     s["L2_Dpart"] = copy("🔺", (56, 56), "part {frame}", frames=5)

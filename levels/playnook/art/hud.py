@@ -75,7 +75,7 @@ def add_bubble(lib, name, wishes, fill="#ffffff", stroke="#5c6bc0", beside=None,
     """A wish bubble: rests on frame 1, opens on 2, stands open on 3 ("end"); its child `hint` shows
     the wish: an emoji by wish, with plain words made from its label when written (levels/plainwords.py).
     `wishes` maps each wish to its emoji, or to its emoji and words where the label's words would say
-    something else than what serves it; `beside` maps a wish to a drawn picture shown right of its emoji
+    something else than what serves it, or to a look of its own (a thing told apart by its tile's colour); `beside` maps a wish to a drawn picture shown right of its emoji
     (a drawn picture stands alone in its look: the one carried there and where it goes); `tail` is where the
     tail ends, from the bubble's middle (straight down at the asker unless the level's askers stand aside).
     The bubble takes no taps, so it never covers what the wish asks for."""
@@ -83,6 +83,9 @@ def add_bubble(lib, name, wishes, fill="#ffffff", stroke="#5c6bc0", beside=None,
     labels = list(wishes)
     looks = {}
     for i, w in enumerate(labels):
+        if isinstance(wishes[w], dict):  # a look of its own: the thing on its tile, as the stage draws it
+            looks[str(i + 1)] = wishes[w]
+            continue
         emoji, words = wishes[w] if isinstance(wishes[w], tuple) else (wishes[w], None)
         if emoji:
             looks[str(i + 1)] = {"emoji": emoji, **({"words": words} if words else {})}

@@ -12,7 +12,7 @@ from drawnpictures import drawn  # noqa: E402
 
 # Each wish shows what is carried or tapped; Rufo's goes beside the swing he is carried to.
 WISHES = {"h_swing": ("👶", "Rufo to the swing"), "h_pippop": "🎾", "h_askzoom": ("👆👧", "play the pip-pop game"),
-          "h_stroller": "👶🛒", "h_askrufo": ("👧⬅️", "Nuvi to Rufo"), "h_askball1": ("👆👧", "Nuvi throws the ball"),
+          "h_stroller": "👶🛒", "h_askrufo": ("👧←", "Nuvi to Rufo"), "h_askball1": ("👆👧", "Nuvi throws the ball"),
           "h_clickmom": "👩"}
 BESIDE = {"h_swing": drawn("swing")}
 SWING = drawn("swing")

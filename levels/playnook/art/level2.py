@@ -4,7 +4,10 @@ the heroine, Rufo with his clothes, and the mother who comes in at the end."""
 from artlib import action, child, look, on, pose_clip, zone, zone_on
 from hud import add_bubble, add_copy, add_hand, hud_children
 
-WISHES = {"h_door": "🚪", "h_dress": "👗", "h_removedress": "👕", "h_dirtynappy": "💩🗑️", "h_smalldoor": "🗄️",
+# The dress that serves is the pink one: its bubble draws it on its pink tile, apart from the other three.
+PINK = "#f090e0"  # a pink far in hue from the red tile, as a child tells them apart
+WISHES = {"h_door": "🚪", "h_dress": {"emoji": "👗", "words": "the pink dress", "shape": "roundRect", "fill": PINK,
+                                     "box": [-17, -17, 34, 34]}, "h_removedress": "👕", "h_dirtynappy": "💩🗑️", "h_smalldoor": "🗄️",
           "h_nappy": "🧷", "h_rufodress": "👔", "h_newdress": "👚", "h_socks": "🧦", "h_rufoshoes": "👟",
           "h_shoes": "👠", "h_rufo": ("👶➡️👩", "Rufo to Mom"), "h_bag": "👜"}
 
@@ -16,8 +19,8 @@ NUVI = {"normal": 1, "watch": 4, "tense": 5, "sobbing": 6, "think": 7, "wow": 9,
 RUFO = {"start": 1, "nice": 4, "normal": 5, "nodress": 6, "nonappy": 7, "withnappy": 8, "removeshirt": 9,
         "sobbing": 10, "no": 11, "dance": 13, "withdress": 14, "lookdown": 15, "kiss": 16, "blank": 17}
 MOM = {"blank": 1, "comein": 2, "normal": 3, "tense": 4, "withrufo": 5, "nobag": 6, "goodgirl": 7, "laugh": 8}
-DRESSES = [("dress", "#f8bbd0", "pink"), ("bluedress", "#bbdefb", "blue"),
-           ("yellowdress", "#fff59d", "yellow"), ("reddress", "#ffab91", "red")]
+DRESSES = [("dress", PINK, "pink"), ("bluedress", "#bbdefb", "blue"),
+           ("yellowdress", "#fff59d", "yellow"), ("reddress", "#ef5350", "red")]
 
 AT = {"nuvi": (330, 360), "rufo": (540, 390), "mom": (660, 340), "door": (110, 240), "smalldoor": (730, 170),
       "hitnappy": (710, 135), "hitrufodress": (750, 205), "basket": (440, 445), "dustbin": (760, 440),
@@ -63,10 +66,11 @@ def add_rufo(lib):
                                  ("rufonormal1no_446", 21, None), ("rufolookingatshoes_449", 23, None),
                                  ("rufokiss_451", 26, None)):
         action(lib, name, frames, labels=labels)
-    lib.add("L2_part", labels=["plain", "dress1", "dress2"], look=look("▫️", (20, 20)),
+    # What Rufo has on, under his picture: nothing drawn until he is dressed (no marks under his chin).
+    lib.add("L2_part", labels=["plain", "dress1", "dress2"], look=look("", (20, 20)),
             frameLooks={"2": {"emoji": "👕"}, "3": {"emoji": "👚"}}, actions={"1": "stop", "2": "stop", "3": "stop"},
             mouseEnabled=False)
-    lib.add("L2_foot", labels=["bare", "socks", "shoes"], look=look("🦶", (20, 20)),
+    lib.add("L2_foot", labels=["bare", "socks", "shoes"], look=look("", (20, 20)),
             frameLooks={"2": {"emoji": "🧦"}, "3": {"emoji": "👟"}}, actions={"1": "stop", "2": "stop", "3": "stop"},
             mouseEnabled=False)
     parts = [child(name, "L2_part", -48 + 20 * i, 40) for i, name in enumerate(["body", "arm1", "arm2", "pant"])]

@@ -5,16 +5,17 @@ from artlib import action, child, look, on, pose_clip, zone, zone_on
 from hud import add_bubble, add_copy, add_hand, hud_children
 from room import room_children
 
-# Each wish shows who or what is carried or tapped, and where a place is drawn, the place.
+# Each wish shows who or what is carried or tapped, and where a place is drawn, the place. People go together
+# as their faces side by side: the font draws a joined family as grey silhouettes.
 HEROINE_WISHES = {"h_bag": "🎒", "h_hula": "⭕", "h_hoppingball": "👧🏐", "h_nuvifloor": "👧⬇️", "h_blocks": "🧱",
                   "h_green": "🟩", "h_yellow": "🟨", "h_blue": "🟦", "h_red": ("👆👧🟥", "Nuvi's red block")}
-OTHER_WISHES = {"h_car": "🚗", "h_pickall": "👩‍👧", "h_askct": ("👩‍👧‍👦➡️", "into the room"), "h_askrufo": "👶",
-                "h_asknuvi": "👩👋", "h_askdoor": ("👩‍🏫➡️🚪", "the teacher to the door"), "h_stand": ("👩‍🏫⬅️", "the teacher to the door"),
+OTHER_WISHES = {"h_car": "🚗", "h_pickall": "👩👧", "h_askct": ("👩👧👶➡️", "into the room"), "h_askrufo": "👶",
+                "h_asknuvi": "👩👋", "h_askdoor": ("👩‍🏫➡️🚪", "the teacher to the door"), "h_stand": ("👩‍🏫←", "the teacher to the door"),
                 "h_door": "🚪", "h_rattle": "🪇", "h_carpet": ("👩‍🏫🟫", "to the play carpet"),
                 "h_rockhorse": "👶🐴", "h_rufofloor": "👶⬇️", "h_piano": "🎹",
                 "h_askred": ("👆👶", "Rufo finds the red block"), "blank": ""}
 # The mother's own way out differs from the teacher's: she goes back to the door she came in by.
-MOM_WISHES = dict(OTHER_WISHES, h_askdoor=("👩⬅️", "Mom to the door"))
+MOM_WISHES = dict(OTHER_WISHES, h_askdoor=("👩←", "Mom to the door"))
 
 STREET, ROOM = "1", "2"
 AT = {"car": (560, 330), "outmom": (250, 315), "outnuvi": (335, 350), "hitboth": (292, 332),
@@ -75,10 +76,10 @@ def add_handover(lib):
                                  ("caretakernormalOkdon_t_635", 31, None), ("talk1copy3_524", 41, None),
                                  ("bodyBabybye_644", 31, None), ("gfghghgh_612", 9, None)):
         action(lib, name, frames, labels=labels)
-    grown_up(lib, "L3_mom1", "Mom", "👩‍👦", {"normal": 1, "blank": 2, "tense": 3}, {}, None, [])
+    grown_up(lib, "L3_mom1", "Mom", "👩👶", {"normal": 1, "blank": 2, "tense": 3}, {}, None, [])
     mom2 = {"normal": 1, "blank": 2, "tense": 3, "hi": 4, "talkct": 5, "lookct": 6, "talknuvi": 7, "lookdown": 8,
             "Expnormalnorufo": 9, "Exptensenorufo": 10, "Expnormalbag": 11, "Exptensebag": 12}
-    grown_up(lib, "L3_mom2", "Mom", "👩‍👦", mom2,
+    grown_up(lib, "L3_mom2", "Mom", "👩👶", mom2,
              {"hi": "momhi_520", "talkct": "talkIwillbecoming_523", "talknuvi": "talk1copy3_524"}, "momhit",
              ["normal", "tense", "Expnormalnorufo", "Exptensenorufo", "Expnormalbag", "Exptensebag"],
              looks={"Expnormalnorufo": "👩", "Exptensenorufo": "😟", "Expnormalbag": "👩👜", "Exptensebag": "😟👜"})
@@ -252,8 +253,8 @@ def add_level3(lib):
         room("droprufo2", zone(lib, 110, 110), AT["rockhorse"]),
     ]
     copies = [
-        add_copy(lib, "Dboth", "L3_Dboth", "👩‍👧", "Mom and Nuvi", box=(110, 110), frames=2,
-                 frame_looks={"2": {"emoji": "👩‍👧‍👦", "caption": "Mom and the children"}}),
+        add_copy(lib, "Dboth", "L3_Dboth", "👩👧", "Mom and Nuvi", box=(110, 110), frames=2,
+                 frame_looks={"2": {"emoji": "👩👧👶", "caption": "Mom and the children"}}),
         add_copy(lib, "Dct", "L3_Dct", "👩‍🏫", "teacher", box=(90, 120), frames=2,
                  frame_looks={"2": {"emoji": "👩‍🏫👧👶", "caption": "teacher and children"}}),
         add_copy(lib, "Dmom", "L3_Dmom", "👩", "Mom", box=(80, 110)),

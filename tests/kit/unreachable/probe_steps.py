@@ -4,8 +4,9 @@ level's operation (operations.txt).
 
 The kit's steps are the private member functions of the classes in episode/kit/*.hpp, read from the
 headers as the compiler reads them (clang's syntax tree). steps.txt holds one probe per step, a level's
-hook that refers to it; operations.txt lists every public or protected member function of those classes,
-for each is one a level can call:
+hook that refers to it; operations.txt lists every public or protected member function of those classes
+(member functions only: no friends, fields, nested classes or using-declarations), what any code can
+call on them, a level through its const views only where the function is const:
 
     list SOURCE_DIR CLANG            each member function of the kit's classes and its access
     compare SOURCE_DIR TABLE CLANG [OPERATIONS]
@@ -147,8 +148,8 @@ def table_rows(table):
 
 def compare(source, table, clang, operations=None):
     """The table probes exactly the kit's private steps, and the operations list holds exactly the rest
-    of what the kit's classes declare (public or protected): a step made private needs its probe, and
-    a public or protected step is one a level can call, so it is a level's operation or it is private."""
+    of the member functions the kit's classes declare (public or protected): a step made private needs
+    its probe, and a public or protected step is open to other code, so it is listed or it is private."""
     operations = operations or os.path.join(os.path.dirname(table), "operations.txt")
     steps = set(kit_steps(source, clang))
     probed = {case for case, _, _, _ in table_rows(table) if "::" in case}
@@ -158,8 +159,8 @@ def compare(source, table, clang, operations=None):
              for s in sorted(steps - probed)]
     said += [f"steps.txt probes {s}, which is no private step of the kit (public again, or gone)"
              for s in sorted(probed - steps)]
-    said += [f"{s} is public or protected, so a level can call it, and {os.path.basename(operations)} does "
-             "not list it among a level's operations: list it there, or make it private with its probe"
+    said += [f"{s} is public or protected, so code outside the kit can call it, and "
+             f"{os.path.basename(operations)} does not list it: list it there, or make it private with its probe"
              for s in sorted(surface - opened)]
     said += [f"{os.path.basename(operations)} lists {s}, which no kit class opens (private now, or gone)"
              for s in sorted(opened - surface)]

@@ -39,7 +39,7 @@ class ProbeReader(unittest.TestCase):
              "Sample::openStep\nSample::openTemplate\nSample::hook\n", ""),
             ("Sample::oneLineTemplate bubble\nSample::splitAfterItsType bubble\nSample::splitAndIndented bubble\n",
              "Sample::openTemplate\nSample::hook\n",
-             "Sample::openStep is public or protected, so a level can call it"),
+             "Sample::openStep is public or protected, so code outside the kit can call it"),
             ("Sample::oneLineTemplate bubble\nSample::splitAfterItsType bubble\nSample::splitAndIndented bubble\n",
              "Sample::openStep\nSample::openTemplate\n", "Sample::hook is public or protected"),
             ("Sample::splitAfterItsType bubble\nSample::splitAndIndented bubble\n",
