@@ -178,7 +178,6 @@ const ToMend kToMend[] = {
     {"Cookaroo-level3", 340, 402},       // nothing serves there
     {"Cradlewee-level1", 330, 374},      // nothing serves there
     {"Cradlewee1-level3", 430, 319},     // on 👶👕, which hitHand leaves out
-    {"CradleweeBaby2-level3", 380, 440}, // nothing serves there
     {"CradleweeBaby2-level5", 620, 340}, // nothing serves there
     {"Festoria-level2", 480, 240},       // on 🧴, which hitPlaceShampoo leaves out
     {"Kinfold-level1", 655, 162},        // nothing serves there
@@ -188,7 +187,6 @@ const ToMend kToMend[] = {
     {"Kinfold-level4", 430, 169},        // nothing serves there
     {"Kinmuddle-level1", 503, 345},      // nothing serves there
     {"Kinmuddle-level4", 353, 380},      // on 🎹, which hitBaby5 leaves out
-    {"Kinouting-level3", 609, 280},      // nothing serves there
     {"Playnook-level4", 110, 153},       // the bib's finger, still shown as the lunch wish opens
     {"Playnook-level5", 738, 290},       // nothing serves there
 };

@@ -732,7 +732,7 @@ def level3():
                     {"h_cribtoy": "🎠", "h_nuvibasketball": "👧🏀", "h_nuvipaint": "👧🎨", "h_sit": "👧🪑",
                      "h_spillow": drawn("pillow"), "h_rufo": ("👶", "Rufo to the baby gym"),
                      "h_nuvi2": ("🙌👧", "carry Nuvi")}))
-    s.update(hint_hand("babyHand3", {"hand_toypick": (380, 420), "hand_cribtoy": (720, 130),
+    s.update(hint_hand("babyHand3", {"hand_toypick": (350, 420), "hand_cribtoy": (720, 130),
                                      "hand_bedtoy": (650, 270), "hand_paintdrop": (110, 372),
                                      "hand_basketballdrop": (250, 372), "hand_center": (400, 372),
                                      "hand_sit": (470, 372), "hand_gym": (650, 320), "hand_balldrop": (690, 405),

@@ -743,8 +743,9 @@ def level3():
     s["L3_wishesRufo"] = wishes(["wantSpoon"], {"wantSpoon": "🥄"})
     s["step3_nuvi_487"] = bubble("L3_wishesNuvi", 2, "#fff6fb")
     s["step3_rufo_489"] = bubble("L3_wishesRufo", 2, "#f2f7ff")
-    # The tray at Rufo's chin is shown from its right side, off his face.
-    targets = {2: FRIDGE, 3: PLATE, 4: TRAY + ("nextTo",), 5: PLATE, 6: RUFO3 + ("left",), 7: MIXER1, 8: (MIXER1[0], MIXER1[1] - 30),
+    # The tray at Rufo's chin is shown from its right side, off his face; Rufo from his left, the tip at his
+    # lips where the spoon goes.
+    targets = {2: FRIDGE, 3: PLATE, 4: TRAY + ("nextTo",), 5: PLATE, 6: (RUFO3[0] + 12, RUFO3[1], "left"), 7: MIXER1, 8: (MIXER1[0], MIXER1[1] - 30),
                9: BOWL_PLACE, 10: BOWL_PLACE, 11: SHELF["pudding"] + ("nextTo",), 12: (TRAY[0] + 35, TRAY[1])}
     s["L3_hand1"] = pointer(targets, 12)
     scene = [
