@@ -10,6 +10,7 @@
 #include "tests/support/StageGeometry.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace cwtest {

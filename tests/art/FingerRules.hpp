@@ -1,7 +1,8 @@
 #pragma once
 // The rules of a hint finger, the pointing hand a level draws to show a child what to do: while a wish is
 // open, a tap or a drop at the finger's tip serves it (the tip lies on the zone that takes the drop, the
-// thing to tap or the thing to pick up); and the finger lies on no button of the top bar and on no face.
+// thing to tap or the thing to pick up) and on the middle of the thing drawn there; and the finger lies
+// on no button of the top bar and on no face.
 // They judge a stage as read, so that a walkthrough's frames and a small scene built by a test are judged
 // alike.
 
