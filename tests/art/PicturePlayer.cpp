@@ -16,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <tuple>
 
 namespace cwtest {
 
@@ -109,8 +110,7 @@ public:
         const std::vector<bool> follows = following(before_, now, *probe_);
         cursor_.watch(now, follows);
         Scene scene = readScene(now, follows, cursor_);
-        // The things in an order of the player's own: which was drawn first is not seen.
-        std::shuffle(scene.things.begin(), scene.things.end(), order_);
+        inOwnOrder(scene.things);
         probe_.reset();
         watchTurning(scene);
         afterTry(scene);
@@ -148,6 +148,19 @@ public:
     }
 
 private:
+    // The things in an order of the player's own, which every later sort keeps for its ties: first by what
+    // is drawn (place, then pictures), for which was drawn first is not seen, then shuffled by the seed, so
+    // that no fixed order of places decides what is tried first either.
+    void inOwnOrder(std::vector<Thing>& things) {
+        const auto drawn = [](const Thing& t) {
+            return std::tie(t.box.y, t.box.x, t.box.height, t.box.width, t.glyphs, t.ink.y, t.ink.x,
+                            t.ink.height, t.ink.width, t.fill.r, t.fill.g, t.fill.b, t.fill.a, t.round);
+        };
+        std::sort(things.begin(), things.end(),
+                  [&](const Thing& a, const Thing& b) { return drawn(a) < drawn(b); });
+        std::shuffle(things.begin(), things.end(), order_);
+    }
+
     // What the open bubbles ask, or where the finger points, or nothing: tries are told apart by it.
     static std::string askedBy(const Scene& s) {
         std::vector<std::string> pictures;
@@ -379,8 +392,8 @@ private:
                 marks.emplace_back(a, p);
             }
             if (marks.size() < 2) continue;
-            std::sort(marks.begin(), marks.end(),
-                      [](const auto& x, const auto& y) { return x.first < y.first; });
+            std::stable_sort(marks.begin(), marks.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
             Try t{"stir@" + spot(c), {{Step::Kind::Press, marks.front().second}}, false};
             rt::Point at = marks.front().second;
             for (const auto& [a, p] : marks) {

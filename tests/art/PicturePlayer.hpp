@@ -5,8 +5,9 @@
 // drawn pictures of tests/art/PictureScene), and it acts by pointer events at drawn places, at most one
 // try a second.
 //
-// It tries the things it sees in an order of its own, shuffled by its seed (`strategy pictures SEED`),
-// never in the order they are drawn, which a child does not see.
+// It tries the things it sees in an order of its own: put in order by where they are drawn and what they
+// show, then shuffled by its seed (`strategy pictures SEED`), never in the order they are drawn, which a
+// child does not see. Things alike for a try (as near, showing as much) come in that order too.
 //
 // Before each turn its hand moves a little, so that what follows the pointer (its own hand, a copy
 // carried) is told apart. Each turn makes one try: with nothing carried, a held stir round a drawn round
