@@ -204,8 +204,8 @@ void Step1_Kinfold::keepShoes() {
 void Step1_Kinfold::angerShown() {
     send("nuvi", "ExpNormalPipe");
     auto& shoe = child("hitShoe");
-    shoe.x = 328.7;
-    shoe.y = 358.9;
+    shoe.x = 407; // on the shoe Rufo wears, the right of his two glyphs
+    shoe.y = 350;
     post(H(), "takeShoesAside");
 }
 

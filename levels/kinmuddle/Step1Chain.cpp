@@ -344,7 +344,8 @@ void Step1_Kinmuddle::propRows() {
         {.copy = "Dmilk", .wishes = {"n_milk2"}, .frame = 3, .hand = "give_rufo", .zone = "hitRufoC"},
         {.copy = "Dcomic", .wishes = {"n_comic"}, .hand = "give_comic", .zone = ""},
         {.copy = "Dapple", .wishes = {"n_apple"}, .hand = "give_baby5", .zone = ""},
-        {.copy = "Dpaper", .wishes = {"h_paper1", "n_paper"}, .hand = "-", .zone = ""},
+        // The paper goes to Nuvi, for her own wish and for the nanny's: the finger shows her.
+        {.copy = "Dpaper", .wishes = {"h_paper1", "n_paper"}, .hand = "baby2", .zone = ""},
         {.copy = "Dpencil", .wishes = {"h_Dpencil"}, .hand = "-", .zone = ""},
         {.copy = "Dtissue", .wishes = {"n_tissue"}, .hand = "-", .zone = ""},
         {.copy = "Dnapkin", .wishes = {"n_napkin"}, .hand = "-", .zone = ""},

@@ -54,7 +54,10 @@ const char* kShared = R"(
   "lilacRow": {"look": {"shape": "roundRect", "fill": "#eedcf7", "box": [280, 44]},
                "children": [["word", "pinkWord", -105, -13]]},
   "narrowNappy": {"look": {"emoji": "🟪", "box": [60, 60], "caption": "purple nappy"}},
-  "wideNappy": {"look": {"emoji": "🟪", "box": [100, 60], "caption": "purple nappy"}}
+  "wideNappy": {"look": {"emoji": "🟪", "box": [100, 60], "caption": "purple nappy"}},
+  "finger": {"look": {"emoji": "👇", "box": [40, 40]}, "mouseEnabled": false},
+  "dropZone": {"look": {"paint": false, "box": [100, 60]}},
+  "backButton": {"look": {"shape": "roundRect", "fill": "#ffffff", "emoji": "⬅️", "box": [76, 64]}}
 )";
 
 const PlayedFrame kFrame{1, true, "Fixture-scene", ""};
@@ -128,8 +131,9 @@ struct ScreenCase {
     const char* scene; // the scene's children
     std::vector<std::string> cast;
     Findings ScreenChecks::*finding;
-    const char* subject;      // reported as "Fixture: subject"; empty: the scene keeps the rule
-    const char* glowing = ""; // a child set glowing, as a level sets the thing it asks for
+    const char* subject;                // reported as "Fixture: subject"; empty: the scene keeps the rule
+    const char* glowing = "";           // a child set glowing, as a level sets the thing it asks for
+    std::vector<std::string> serving{}; // the zones a drop on serves the wish open (none: no wish open)
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out) {
@@ -151,9 +155,18 @@ TEST_P(ScreenRule, IsReportedWhereASceneBreaksIt) {
     const StageReading r = scene.read();
     FrameCast cast;
     cast.characters = castOf(scene, r, c.cast);
+    if (!c.serving.empty()) cast.wanted.emplace();
+    for (const std::string& zone : c.serving)
+        cast.wanted->push_back({scene.find(zone), zone, false});
     expectFound(r, cast, c.finding, c.subject);
 }
 
+// A drop zone at 400,300 takes 350..450 by 270..330; a finger's glyph 40 px square at 400,255 ends at
+// 273.4, in it, one at 400,225 ends at 243.4 and points 10 px past it, still short. A bottle at 400,300
+// under a zone from 305 down: a finger on the bottle whose tip reaches the zone shows a thing a tap on
+// its middle misses. The host's back button at 50,50 spans 12..88 by 18..82. A finger at 400,200 lies
+// on the top fifth of Nuvi's face at 400,240.
+//
 // A word placed by itself names the thing that holds it; a holder spread over a quarter of the stage is
 // a room, no thing of the word's. A cup's caption wholly on the plate it stands on reads as the plate's
 // name. A ball at x 429.4 lies over 60% of Nuvi's face at 400,240. A lid across a tulip's top hides it
@@ -236,7 +249,49 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    &ScreenChecks::cut,
                    "",
-                   "nappy"}),
+                   "nappy"},
+        ScreenCase{"FingerTipInItsZone",
+                   R"(["drop", "dropZone", 400, 300], ["hand", "finger", 400, 255])",
+                   {},
+                   &ScreenChecks::finger,
+                   "",
+                   "",
+                   {"drop"}},
+        ScreenCase{"FingerTipShortOfItsZone",
+                   R"(["drop", "dropZone", 400, 300], ["hand", "finger", 400, 225])",
+                   {},
+                   &ScreenChecks::finger,
+                   "👇 pointing where nothing serves",
+                   "",
+                   {"drop"}},
+        ScreenCase{
+            "FingerOnAThingItsZoneLeavesOut",
+            R"(["bottle", "bottle", 400, 300], ["drop", "dropZone", 400, 335], ["hand", "finger", 400, 280])",
+            {},
+            &ScreenChecks::finger,
+            "👇 on 🍼 that drop leaves out",
+            "",
+            {"drop"}},
+        ScreenCase{"FingerUnderABarButton",
+                   R"(["btnBack", "backButton", 50, 50], ["hand", "finger", 100, 90])",
+                   {},
+                   &ScreenChecks::finger,
+                   "👇 under the button btnBack"},
+        ScreenCase{"FingerBelowABarButton",
+                   R"(["btnBack", "backButton", 50, 50], ["hand", "finger", 100, 110])",
+                   {},
+                   &ScreenChecks::finger,
+                   ""},
+        ScreenCase{"FingerOnAFace",
+                   R"(["nuvi", "girl", 400, 240], ["hand", "finger", 400, 200])",
+                   {"nuvi"},
+                   &ScreenChecks::finger,
+                   "👇 on the face of nuvi"},
+        ScreenCase{"FingerAboveAHead",
+                   R"(["nuvi", "girl", 400, 240], ["hand", "finger", 400, 170])",
+                   {"nuvi"},
+                   &ScreenChecks::finger,
+                   ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The bubble's tail and balloon.

@@ -1,6 +1,6 @@
 // The help a child follows points at what it means, and what a level draws stands apart: every level of
-// Cookaroo, Kinfold, Kinouting, Playnook and Festoria played by the automatic player, and at every frame
-// of the moments listed below
+// Cookaroo, Kinfold, Kinouting, Playnook, Festoria and Kinmuddle played by the automatic player, and at every
+// frame of the moments listed below
 // - a hint hand's tip lies on the thing it points at, and its glyph over no balloon and no other thing;
 // - a zone where strokes count covers the character drawn there;
 // - what an open bubble shows is drawn on the stage outside it before anything is carried;
@@ -100,6 +100,22 @@ Check handPointsAt(int frame, std::string thing) {
                        (s.balloon ? "the balloon " : s.text + " ") + s.where + " at " + at(inkSeen(s));
         }
         return "";
+    };
+}
+
+// While the copy `copy` is carried, the hint hand comes to show where it goes: a finger whose tip lies on
+// the instance `thing`, where the drop lands (the moment is a frame that shows it; it never comes when
+// none does).
+Check handWhileCarried(std::string copy, std::string thing) {
+    return [=](const Moment& m) -> std::optional<std::string> {
+        if (!m.kit.dragObject() || m.kit.dragObject()->name != copy) return std::nullopt;
+        const rt::MovieClip* hand = m.kit.findClip(m.kit.kitSettings().hintHand);
+        const rt::MovieClip* target = m.kit.findClip(thing);
+        for (const Seen& s : m.stage.seen)
+            if (s.kind == Seen::Kind::Picture && cwtest::within(s.object, hand) && tipOf(s) && target &&
+                distance(*tipOf(s), target->getBounds()) <= kTipReach)
+                return "";
+        return std::nullopt;
     };
 }
 
@@ -242,6 +258,12 @@ const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"Kinfold", "Kinfold-level3", "the hand at the toy ladder's place", handPointsAt(7, "sidiSpot")},
         {"Playnook", "Playnook-level2", "the hand at Rufo's shoes", handPointsAt(8, "rufoshoes")},
+        {"Kinfold", "Kinfold-level1", "the hand at the shoe Rufo wears", handPointsAt(16, "rufo")},
+        {"Playnook", "Playnook-level1", "the hand at Rufo for Nuvi", handPointsAt(5, "rufo1")},
+        {"Playnook", "Playnook-level1", "Nuvi's drop on all of Rufo", zoneCovers("dropnuvi2", "rufo1")},
+        {"Cookaroo", "Cookaroo-level4", "the hand at the crib for Rufo", handPointsAt(4, "rufo1")},
+        {"Kinmuddle", "Kinmuddle-level1", "the hand at Nuvi for the paper",
+         handWhileCarried("Dpaper", "baby2")},
         {"Cookaroo", "Cookaroo-level1", "strokes count over all of Rufo", zoneCovers("hitRufoFace", "rufo")},
         {"Kinouting", "Kinouting-level3", "the fruit the bubble shows", bubbleThingsDrawn("H", "putFruits")},
         {"Festoria", "Festoria-level2", "the spots the bubble shows", bubbleThingsDrawn("H", "fr_powder")},
@@ -290,7 +312,8 @@ TEST_P(HelpPointsAtIt, AtEveryFrameOfItsMoments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, HelpPointsAtIt,
-                         ::testing::Values("Cookaroo", "Kinfold", "Kinouting", "Playnook", "Festoria"),
+                         ::testing::Values("Cookaroo", "Kinfold", "Kinouting", "Playnook", "Festoria",
+                                           "Kinmuddle"),
                          [](const auto& info) { return info.param; });
 
 } // namespace

@@ -158,6 +158,7 @@ void ScreenChecks::report(const std::string& run) const {
         {&ScreenChecks::colour, "captions that name another colour than their thing's"},
         {&ScreenChecks::unpictured, "bubbles with words and no picture"},
         {&ScreenChecks::lookAlike, "bubbles whose picture does not single out what serves them"},
+        {&ScreenChecks::finger, "hint fingers that do not serve, or lie on a button or a face"},
     };
     for (const auto& [findings, what] : kinds)
         (this->*findings).report(what, run);
@@ -180,6 +181,7 @@ FrameCast castOfRunningLevel(const StageReading& r) {
         if (h) cast.followPointer.push_back(h);
     cast.level = &kit.level();
     cast.wishes = openWishesOf(kit);
+    cast.wanted = wantedNow(kit);
     return cast;
 }
 
@@ -220,6 +222,10 @@ void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const Fram
     hands.insert(hands.end(), cast.hands.begin(), cast.hands.end());
     thingsOnFaces(f, r, characters, hands);
     wishPictures(f, r, cast);
+    std::vector<const rt::DisplayObject*> notFingers = bubbles;
+    notFingers.insert(notFingers.end(), cast.followPointer.begin(), cast.followPointer.end());
+    for (const FingerFault& fault : fingerFaults(r, cast.wanted, characters, notFingers, fingersJudged))
+        if (!stillToMend(f.screen, fault)) finger.add(f, fault.subject, fault.why);
     for (const Seen& s : r.seen) {
         if (s.kind == Seen::Kind::Picture) {
             glyphCut(f, r, s, hands, characters);

@@ -10,6 +10,7 @@
 // frames and a small scene built by a test are judged alike.
 
 #include "Characters.hpp"
+#include "FingerRules.hpp"
 #include "PlayedScreens.hpp"
 #include "StageReading.hpp"
 #include "WishPictures.hpp"
@@ -43,6 +44,7 @@ struct FrameCast {
     std::vector<const rt::DisplayObject*> bubbles, hands, followPointer;
     const rt::DisplayObject* level = nullptr;
     std::vector<OpenWish> wishes;
+    Wanted wanted; // what serves the wishes open now, for the hint fingers
 };
 
 // The cast of the level running now; none between levels and on the screens.
@@ -50,8 +52,9 @@ FrameCast castOfRunningLevel(const StageReading& r);
 
 struct ScreenChecks {
     Findings words, buttons, cut, through, crowded, covered, hidden, onButton, onFace, column, orphan,
-        thingOnFace, cutGlyph, colour, unpictured, lookAlike;
+        thingOnFace, cutGlyph, colour, unpictured, lookAlike, finger;
     int wishesCompared = 0; // frames and open wishes whose bubble was compared with what serves it
+    int fingersJudged = 0;  // hint fingers held against what serves the wish open
 
     void frame(const PlayedFrame& f, const StageReading& r, const FrameCast& cast);
     void report(const std::string& run) const; // a test failure per kind of finding

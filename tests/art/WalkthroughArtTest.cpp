@@ -24,9 +24,11 @@ namespace cwtest {
 namespace {
 
 // Every check on every frame of a run, as drawn (a screen swap under way aside); the screens on which
-// something drawn was checked.
+// something drawn was checked, how many open wishes' pictures were compared with what serves them and how
+// many hint fingers were held against it.
 std::set<std::string> checkEveryScreen(const std::function<PlayedRun(const PlayWatch&)>& play,
-                                       const std::string& run, int* wishesCompared = nullptr) {
+                                       const std::string& run, int* wishesCompared = nullptr,
+                                       int* fingersJudged = nullptr) {
     ScreenChecks checks;
     FlickerWatch flicker;
     std::set<std::string> screens;
@@ -46,6 +48,7 @@ std::set<std::string> checkEveryScreen(const std::function<PlayedRun(const PlayW
         ADD_FAILURE() << "problem: " << problem;
     checks.report(run);
     if (wishesCompared) *wishesCompared = checks.wishesCompared;
+    if (fingersJudged) *fingersJudged = checks.fingersJudged;
     for (const std::string& blink : flicker.blinks())
         ADD_FAILURE() << "a look that blinks in " << run << ": " << blink;
     return screens;
@@ -84,13 +87,15 @@ class EveryScreen : public ::testing::TestWithParam<Played> {};
 // One walk per episode and seed (a ctest each).
 TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     const Played& p = GetParam();
-    int wishesCompared = 0;
+    int wishesCompared = 0, fingers = 0;
     const auto screens =
         checkEveryScreen([&](const PlayWatch& w) { return playWatched(p.episode, p.seed, w); },
-                         p.episode + " under seed " + std::to_string(p.seed), &wishesCompared);
+                         p.episode + " under seed " + std::to_string(p.seed), &wishesCompared, &fingers);
     expectEpisodeScreens(screens, p.episode);
     // The bubbles' pictures were compared with what serves their wishes, read from the levels' rows.
     EXPECT_GT(wishesCompared, 0) << "no open wish's picture was compared with what serves it";
+    // Every episode's levels show a hint finger while a wish is open: the rule met the game's frames.
+    EXPECT_GT(fingers, 0) << "no hint finger of " << p.episode << " was held against what serves a wish";
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryScreen, ::testing::ValuesIn(episodesUnderThreeSeeds()),

@@ -100,12 +100,16 @@ def hint_labels(labels, pictures=None):
 
 
 def hint_hand(points):
-    """The hint hand: frame n points at points[n] (x, y on the stage); frame 1 shows nothing."""
+    """The hint hand: frame n points at points[n] (x, y on the stage; with "left", from the right side, its
+    tip at the point: a finger above a character would lie on the face); frame 1 shows nothing."""
     n = max(points) if points else 1
     looks = {"1": {"emoji": ""}}
     for frame in range(2, n + 1):
         if frame in points:
-            x, y = points[frame]
+            x, y, *side = points[frame]
+            if side == ["left"]:
+                looks[str(frame)] = {"emoji": "👈", "box": [x - 1, y - 20, 40, 40]}
+                continue
             # the finger's tip just above the point, so that a tap past it lands on what it shows
             looks[str(frame)] = {"emoji": "👇", "box": [x - 20, y - 54, 40, 40]}
         else:

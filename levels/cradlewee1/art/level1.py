@@ -76,7 +76,7 @@ def level():
     s["c1Clothes"] = prop("👕", "clothes", box=(56, 56), mouseEnabled=False)
     s["c1Towel"] = prop(drawn("towel"), "towel", box=(56, 56), mouseEnabled=False)
     s["c1ClothPlace"] = prop("🧺", "put clothes here", box=(90, 60), mouseEnabled=False)
-    s["c1Hand1"] = hint_hand({2: (60, 230), 3: (60, 230), 4: (180, 400), 5: (640, 360)})
+    s["c1Hand1"] = hint_hand({2: (60, 230), 3: (60, 230), 4: (180, 400), 5: (660, 365, "left")})
     s["c1Wishes1H"] = hint_labels(["switchOnLight", "switchOffLamp", "clickMe", "clickMe1", "wantRattle"],
                                   {"switchOnLight": "🔛🔲", "switchOffLamp": "📴🔳", "clickMe": "👆👧",
                                    "clickMe1": "👆👧"})

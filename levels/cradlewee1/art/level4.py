@@ -45,8 +45,10 @@ DOCTOR_POSES = {
 }
 RUFO_POSES = {"injectAnim": ("bro_wid_DRess_cloth_Opencopy5_834", 14, "the injection", "💉")}
 
-HINT = {2: (60, 330), 3: (450, 385), 4: (740, 400), 5: (290, 330), 11: (360, 455), 12: (450, 385),
-        13: (548, 330), 14: (450, 385)}
+# Rufo and Nuvi are shown from their right side, at the body, clear of the face.
+RUFO_SIDE = (470, 390, "left")
+HINT = {2: (60, 330), 3: RUFO_SIDE, 4: (740, 400), 5: (315, 335, "left"), 11: (360, 455), 12: RUFO_SIDE,
+        13: (548, 330), 14: RUFO_SIDE}
 
 
 def level():

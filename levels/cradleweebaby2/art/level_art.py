@@ -590,7 +590,7 @@ def level2():
     s["RufoHIntBubble_832"]["frames"] = 4
     s["RufoHIntBubble_832"]["labels"] = {"end": 4}
     s.update(hint_hand("babyHand2", {"hand_bucket": (90, 390), "hand_dustbin": (710, 390), "hand_dress": (400, 270),
-                                     "hand_capdrop": (340, 270), "hand_socks": (470, 350, BELOW), "hand_nappy": (390, 260),
+                                     "hand_capdrop": (340, 252), "hand_socks": (470, 350, BELOW), "hand_nappy": (390, 260),
                                      "hand_milkdrop": (400, 280), "hand_nuvidrop2": (260, 310)}))
     s["babyRoom2"] = {"look": {"shape": "rect", "fill": "#f0f6ff", "box": [0, 0, 800, 480]}, "mouseEnabled": False}
     s["babyChangingTable"] = {"look": look("", "changing table", (240, 60), shape="roundRect", fill="#c8e0f0",
@@ -732,7 +732,7 @@ def level3():
                     {"h_cribtoy": "🎠", "h_nuvibasketball": "👧🏀", "h_nuvipaint": "👧🎨", "h_sit": "👧🪑",
                      "h_spillow": drawn("pillow"), "h_rufo": ("👶", "Rufo to the baby gym"),
                      "h_nuvi2": ("🙌👧", "carry Nuvi")}))
-    s.update(hint_hand("babyHand3", {"hand_toypick": (380, 420), "hand_cribtoy": (720, 130),
+    s.update(hint_hand("babyHand3", {"hand_toypick": (350, 420), "hand_cribtoy": (720, 130),
                                      "hand_bedtoy": (650, 270), "hand_paintdrop": (110, 372),
                                      "hand_basketballdrop": (250, 372), "hand_center": (400, 372),
                                      "hand_sit": (470, 372), "hand_gym": (650, 320), "hand_balldrop": (690, 405),
@@ -945,9 +945,9 @@ def level4():
         # each finger clear of the thing it points at: the moon lamp's high over it, the cloud lamp's from
         # its left (the pause button is over it, its caption under it), the wallpaper's from its left
         "hand_cloudlamp": (684, 92, SIDEWAYS), "hand_moonlamp": (650, 56), "hand_moonlamp1": (560, 222),
-        "hand_bg": (760, 150), "hand_nuvipick": (400, 310), "hand_ball3": (150, 88, SIDEWAYS),
+        "hand_bg": (760, 150), "hand_nuvipick": (400, 292), "hand_ball3": (150, 88, SIDEWAYS),
         "hand_wallpaperpick": (525, 175, SIDEWAYS), "hand_toysec": (240, 310), "hand_nuvidrop": (540, 310),
-        "hand_lampsec": (400, 310), "hand_wallpapersec": (620, 300), "hand_bedsec": (730, 300),
+        "hand_lampsec": (400, 292), "hand_wallpapersec": (620, 300), "hand_bedsec": (730, 300),
         "hand_trolley": (312, 450, SIDEWAYS),
         "hand_pickball": (NUVI1_AT[0] + BALL_AT_FEET[0], NUVI1_AT[1] + BALL_AT_FEET[1] - 35)}))
     item = lambda emoji, caption, box=(60, 60): {"labels": ["shown", "blank"], "look": look(emoji, caption, box),

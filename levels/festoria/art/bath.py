@@ -21,8 +21,11 @@ HEAD_IN = (480, 268)
 TAP_ON = (TUB[0] + 80, TUB[1] - 72)
 TAP_OFF = (TUB[0] + 160, TUB[1] - 72)
 
-HAND = {3: BASKET, 4: TUB, 5: NUVI, 6: TUB, 7: SPONGE, 8: RUFO_IN, 9: TURTLE_PLACE, 10: RUFO_OUT,
-        11: CAP_PLACE, 12: RUFO_OUT, 15: NUVI, 16: RUFO_OUT, 17: RUFO_OUT, 19: SPONGE, 20: HEAD_IN}
+# Rufo is pointed at from his right side, at his body: a finger above him would lie on his small face.
+BESIDE_RUFO_OUT = (RUFO_OUT[0] + 35, RUFO_OUT[1] + 10, "left")
+HAND = {3: BASKET, 4: TUB, 5: NUVI, 6: TUB, 7: SPONGE, 8: (RUFO_IN[0] + 25, RUFO_IN[1], "left"), 9: TURTLE_PLACE,
+        10: BESIDE_RUFO_OUT, 11: CAP_PLACE, 12: BESIDE_RUFO_OUT, 15: NUVI, 16: BESIDE_RUFO_OUT,
+        17: BESIDE_RUFO_OUT, 19: SPONGE, 20: HEAD_IN}
 
 WISHES = [
     ("fr_removeCloth", "👕", "take off his clothes"),

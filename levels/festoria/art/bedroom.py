@@ -24,8 +24,10 @@ TOY = (170, 418)
 RUFO_MOOD = (-82, -62, 40, 40)
 SPOTS = [(395, 300), (430, 345), (455, 385)]
 
-HAND = {2: CUPBOARD, 7: RUFO, 9: RUFO, 15: HANGER, 17: BED, 19: DOOR_ROOM, 20: RUFO, 21: DOOR_BATH,
-        22: (420, 366), 23: BIN}
+# Rufo is pointed at from his right side, at his body: a finger above him would lie on his small face.
+BESIDE_RUFO = (RUFO[0] + 35, RUFO[1] + 10, "left")
+HAND = {2: CUPBOARD, 7: BESIDE_RUFO, 9: BESIDE_RUFO, 15: (HANGER[0] + 20, HANGER[1], "left"), 17: BED,
+        19: DOOR_ROOM, 20: BESIDE_RUFO, 21: DOOR_BATH, 22: (440, 366, "left"), 23: BIN}
 
 WISHES = [
     ("fr_toy", "🧸", "my teddy"),

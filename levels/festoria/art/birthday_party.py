@@ -103,7 +103,7 @@ def into(at):
 
 
 # Where the tip of the hint hand's finger ends on each frame (on Rufo at his top left, clear of the caption
-# of Nuvi above him).
+# of Nuvi above him; in the left balloon's place below the host's way back, clear of its button).
 HAND = {
     2: on_head(AT["mia1"]), 3: into((386, 175)), 4: into(AT["curtain"]), 5: on_head(AT["walker"]),
     6: on_head(AT["kayla1"]), 7: on_head(AT["walker"]), 8: on_head(AT["mia1"]), 9: on_head(AT["nuvi1"]),
@@ -111,7 +111,7 @@ HAND = {
     17: into((420, 300)), 18: into(AT["cake"]), 19: on_head(AT["aunty4"]), 20: (598, 362),
     21: on_head(AT["nuvi3"]), 22: on_head(AT["kayla4"]), 23: on_head(AT["mia3"]), 24: on_head(AT["aunty4"]),
     26: into((222, 335)), 28: into((625, 370)), 30: into((222, 300)), 35: into((120, 330)),
-    36: on_head(AT["kayla1"]), 37: into(AT["balloon1"]), 38: into(AT["balloon2"]), 39: on_head(AT["aunty100"]),
+    36: on_head(AT["kayla1"]), 37: (110, 135), 38: into(AT["balloon2"]), 39: on_head(AT["aunty100"]),
     40: into((420, 300)), 41: on_head(AT["aunty1"]), 42: on_head(AT["aunty100"]),
 }
 

@@ -77,12 +77,14 @@ def wishes(pictures):
 
 def hint_hand(targets, frames):
     """The hint hand: frame 1 points at nothing; frame n draws a finger whose tip ends 14 px below its
-    target's point, inside the place it shows (a spot on the zoomed face, the leg, the curler's shelf)."""
+    target's point, inside the place it shows (a spot on the zoomed face, the leg, the curler's shelf);
+    with "left", from the right side, its tip at the point (Nuvi herself, at her body, off her face)."""
     looks = {"1": nothing()}
     for frame in range(2, frames + 1):
         if frame in targets:
-            x, y = targets[frame]
-            looks[str(frame)] = {"emoji": "👇", "box": [x - 22, y - 58, 44, 44], "caption": ""}
+            x, y, *side = targets[frame]
+            box = [x - 2, y - 22, 44, 44] if side == ["left"] else [x - 22, y - 58, 44, 44]
+            looks[str(frame)] = {"emoji": "👈" if side == ["left"] else "👇", "box": box, "caption": ""}
         else:
             looks[str(frame)] = nothing()
     return {"frames": frames, "mouseEnabled": False, "mouseChildren": False, "actions": {"1": "stop"},

@@ -12,8 +12,9 @@ MOM2 = (90, 360)
 HEAD = (680, 285)
 LEG = (217.8, 408)  # Nuvi's foot at the second spot
 
-HAND_TARGETS = {2: HEAD, 3: (740, 425), 4: HEAD, 5: (520, 425), 6: HEAD, 7: NUVI1, 9: (160, 370), 10: LEG,
-                11: LEG, 16: NUVI1, 18: (440, 150)}
+NUVI1_SIDE = (NUVI1[0] + 35, NUVI1[1], "left")  # at her body from her right, off her face
+HAND_TARGETS = {2: HEAD, 3: (740, 425), 4: HEAD, 5: (520, 425), 6: HEAD, 7: NUVI1_SIDE, 9: (160, 370), 10: LEG,
+                11: LEG, 16: NUVI1_SIDE, 18: (440, 150)}
 
 WISHES = {
     "fr_removeHairBow": ("🎀", "take out her bow"),

@@ -148,7 +148,7 @@ def bubble(tail=(0, 76)):
 
 # Where each frame's finger points: its tip ends 51 px above the point, inside the place it shows (the
 # cards' place on the carpet, the card in Mother's hand).
-HAND_TARGETS = {2: (230, 390), 3: (300, 400), 4: (400, 390), 5: (470, 455), 6: (740, 250), 7: (620, 290),
+HAND_TARGETS = {2: (230, 390), 3: (282, 400), 4: (400, 390), 5: (470, 455), 6: (740, 250), 7: (620, 290),
                 8: (70, 330), 9: (620, 290), 10: (495, 322), 12: (330, 236), 14: (400, 390), 15: (690, 310)}
 
 
@@ -295,7 +295,7 @@ def living_room():
         ["hitPlaceKeepNuvi", "fsPlace", 400, 390],
         ["hitPlaceKeepCards", "fsSmallPlace", 470, 430],
         ["hitPlaceKeepAunty", "fsPlace", 620, 290],
-        ["hitPlaceKeepNuviNearKitchen", "fsPlace", 70, 330],
+        ["hitPlaceKeepNuviNearKitchen", "fsPlace", 70, 270],  # over the kitchen drawn, the pan the finger shows
         ["hitPlaceJuice", "fsSmallPlace", 390, 395],
         ["hitPlaceCard", "fsSmallPlace", 650, 300],
         ["hitPlaceCard2", "fsSmallPlace", 500, 300],

@@ -92,11 +92,13 @@ def wishes(pictures):
 
 
 def hint_hand(frames, targets):
-    """The hint hand: one frame per target, its finger over that place; frame 1 shows nothing."""
+    """The hint hand: one frame per target, its finger over that place, or with "left" beside it on its
+    right, its tip at the place (a place under the top bar's buttons); frame 1 shows nothing."""
     looks = {"1": {"emoji": "", "caption": ""}}
     for frame in range(2, frames + 1):
-        x, y = targets.get(frame, (-600, -600))
-        looks[str(frame)] = {"emoji": "👇", "box": [x - 22, y - 70, 44, 44], "caption": ""}
+        x, y, *side = targets.get(frame, (-600, -600))
+        box = [x - 2, y - 22, 44, 44] if side == ["left"] else [x - 22, y - 70, 44, 44]
+        looks[str(frame)] = {"emoji": "👈" if side == ["left"] else "👇", "box": box, "caption": ""}
     return {"frames": frames, "mouseEnabled": False, "actions": {"1": "stop"}, "frameLooks": looks,
             "look": {"emoji": "👇", "box": [44, 44]}}
 

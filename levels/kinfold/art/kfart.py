@@ -194,8 +194,9 @@ def box_at(lib, scene, x, y):
 def finger(x, y, box, side=None):
     """The hint pointer beside what it points at, clear of it: a character from its side at the height of
     the face, a thing from above (from under its words on the top row, from its side just under that row),
-    a bare point from above; `side` "above" keeps a thing's finger above it where its side holds a bubble."""
-    if box is None:
+    a bare point from above; `side` "above" keeps a thing's finger above it where its side holds a bubble,
+    "point" takes the point as bare (a part of a character: the shoe he wears)."""
+    if box is None or side == "point":
         return "kfHintPointer", x, y - 34
     w, h = box
     if side == "above":

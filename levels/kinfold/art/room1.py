@@ -21,9 +21,9 @@ MOTHER_WISHES = ["giveRufo", "wantDirty", "wantTissue", "throwTissue", "wantPowd
                  "thinkPot", "placeRufo", "wannaGo"]
 
 # Where the hint hand's frames point.
-HINTS = {2: (540, 420), 3: (385, 350), 4: (200, 330), 5: (385, 350), 6: (420, 320), 7: (130, 430),
+HINTS = {2: (540, 420), 3: (385, 350, "above"), 4: (200, 330), 5: (385, 350, "above"), 6: (420, 320), 7: (130, 430),
          8: (470, 300), 9: (620, 210), 10: (640, 212), 11: (700, 448), 12: (740, 330), 13: (610, 426),
-         14: (470, 415), 15: (130, 430), 16: (328.7, 358.9), 17: (655, 110)}
+         14: (470, 415), 15: (130, 430), 16: (407, 350, "point"), 17: (655, 110)}
 
 HEROINE_POSES = {
     "normal": None, "watch": None, "tense": None, "sobbing": None, "crying": None,

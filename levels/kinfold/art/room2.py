@@ -20,7 +20,7 @@ HEROINE_WISHES = ["wantBib", "placeGreen", "wantGreen", "wantBread", "wantWater"
 BROTHER_WISHES = ["wantGreen", "wantBee", "wantYellow", "wantMilk"]
 
 HINTS = {2: (470, 410), 3: (470, 300), 4: (300, 420), 5: (570, 420), 6: (200, 320), 7: (570, 420),
-         8: (660, 420), 9: (660, 420), 10: (720, 320), 11: (470, 410)}
+         8: (660, 420), 9: (660, 420), 10: (720, 360, "point"), 11: (470, 410)}  # 10: in the stove's place
 
 HEROINE_POSES = {
     "normal": None, "watch": None, "tense": None, "sobbing": None, "crying": None,

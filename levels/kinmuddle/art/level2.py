@@ -172,14 +172,14 @@ def build():
     s.copy("Drufo", RUFO, frames=5, box=(50, 50))
 
     d = s.positions
-    s.hint_hand([("baby1", "baby1"), ("nanny1", "nanny1"), ("nanny5", "nanny5"), ("remote2", "remote1"),
-                 ("click_tray", "hitTray"), ("click_nanny5", "nanny5"), ("click_toy1", "hitToy1"),
+    s.hint_hand([("baby1", "baby1"), ("nanny1", "nanny1"), ("nanny5", "nanny5", "fromRight"), ("remote2", "remote1"),
+                 ("click_tray", "hitTray"), ("click_nanny5", "nanny5", "fromRight"), ("click_toy1", "hitToy1"),
                  ("pick_lemon", "lemon"), ("pick_rufo", (d["nanny3"][0] + 26, d["nanny3"][1] + 12)),
-                 ("pick_rufoN", (d["nanny5"][0] + 40, d["nanny5"][1] + 12)), ("drop_baby2", "hitBaby2"),
+                 ("pick_rufoN", (d["nanny5"][0] + 40, d["nanny5"][1] + 12)), ("drop_baby2", "hitBaby2", "fromRight"),
                  ("drop_baby3", "hitBaby3"), ("drop_baby4", "hitBaby4"), ("drop_nanny2", "hitNanny2"),
                  ("drop_nanny3", "hitNanny3"), ("drop_nanny4", "hitNanny4"), ("drop_nanny5", "hitNanny5"),
-                 ("drop_nanny7", "hitNanny7"), ("drop_rufo1", "hitRufo1"), ("drop_rufo2", "hitRufo2"),
+                 ("drop_nanny7", "hitNanny7", "fromRight"), ("drop_rufo1", "hitRufo1"), ("drop_rufo2", "hitRufo2"),
                  ("drop_rufoC", "hitRufoC"), ("drop_foodH2", "hitFoodH2"), ("drop_glass2", "hitGlass2"),
                  ("drop_tray", "hitTray2"), ("give_baby1", "baby1"), ("give_nanny3", "nanny3"),
-                 ("give_rufoC", "chair")])
+                 ("give_rufoC", "hitRufoC")])
     return s

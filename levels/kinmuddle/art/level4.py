@@ -162,8 +162,9 @@ def build():
     s.copy("Drufo", RUFO, frames=2, box=(50, 50), frame_emoji={2: RUFO + "😴"})
 
     d = s.positions
+    # The clown by the nanny's fourth place stands on its left: she is shown from her right.
     s.hint_hand([("drop_baby%d" % n, "hitBaby%d" % n) for n in range(1, 6)] +
-                [("drop_nanny%d" % n, "hitNanny%d" % n) for n in range(1, 6)] +
+                [("drop_nanny%d" % n, "hitNanny%d" % n) + (("fromRight",) if n == 4 else ()) for n in range(1, 6)] +
                 [("drop_rufoC", "hitCrib"), ("give_nanny2", "nanny2"), ("give_baby4", "baby4"),
                  ("mobile1", "mobile1"), ("click_bag", (d["baby1"][0] + 28, d["baby1"][1] + 16)),
                  ("click_jake", (d["nanny1"][0] + 28, d["nanny1"][1] + 14)),

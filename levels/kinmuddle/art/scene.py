@@ -148,14 +148,15 @@ class Scene:
     def hint_hand(self, targets):
         """The hint hand: frame 1 points at nothing; each label a finger beside its target, clear of it: a
         thing is pointed at from above, a character or a place from its side, at the height of the face,
-        and a point (a thing held in someone's arms) from below."""
+        and a point (a thing held in someone's arms) from below; a target named with "fromRight" is pointed
+        at from its right side (its left holds another's face)."""
         labels = {}
         children = []
         fingers = {emoji: self.sym(self.prefix + name, look={"emoji": emoji, "box": [30, 30]},
                                    mouseEnabled=False, mouseChildren=False)
                    for name, emoji in (("finger", "👇"), ("fingerRight", "👉"), ("fingerLeft", "👈"),
                                        ("fingerUp", "👆"))}
-        for i, (label, target) in enumerate(targets):
+        for i, (label, target, *side) in enumerate(targets):
             frame = i + 2
             labels[label] = frame
             x, y = self.positions[target] if isinstance(target, str) else target
@@ -164,7 +165,7 @@ class Scene:
                 emoji, at = "👆", (x, y + 28)
             elif box[1] < 70:
                 emoji, at = "👇", (x, y - box[1] / 2 - 16)
-            elif x - box[0] / 2 - 36 > 0:
+            elif x - box[0] / 2 - 36 > 0 and side != ["fromRight"]:
                 emoji, at = "👉", (x - box[0] / 2 - 16, y - 10)
             else:
                 emoji, at = "👈", (x + box[0] / 2 + 16, y - 10)

@@ -142,7 +142,7 @@ def bubble(hint_symbol, rest, fill="#ffffff"):
 
 
 # Where the hint hand stands by what it points at (a figure's 110 box, or a small thing): emoji and box from its centre.
-BESIDE_FIGURE = {"left": ("👉", -101, -42), "right": ("👈", 57, -42), "below": ("👆", -22, 57),
+BESIDE_FIGURE = {"left": ("👉", -88, -42), "right": ("👈", 57, -42), "below": ("👆", -22, 57),
                  "nextTo": ("👈", 20, -22)}  # "nextTo": right of a small thing, its tip on the thing's edge
 
 
@@ -355,7 +355,9 @@ def level1():
                             {"clickMe": "👆👶", "wantPaper": ("💌", "the card"), "wantNuvi": ("👧➡️👶", "Nuvi to Rufo"),
                              "giveCard": ("💌", "give Nuvi the card")}, box=(120, 56))
     s["step1_Rufo_169"] = bubble("L1_wishes", 4, "#f2f7ff")
-    targets = {2: LAPTOP, 3: BESIDE, 4: BESIDE, 6: (PRINTER[0], PRINTER[1] - 40), 7: RUFO1 + ("left",)}
+    # Nuvi's place beside Rufo is shown from its right: she stands in it, and a finger above lay on her face.
+    targets = {2: LAPTOP, 3: BESIDE + ("right",), 4: BESIDE + ("right",), 6: (PRINTER[0], PRINTER[1] - 40),
+               7: RUFO1 + ("left",)}
     s["L1_hand1"] = pointer(targets, 7)
     scene = [
         child("", "L1_desk", 220, 440), child("", "L1_sofa", NUVI1[0], 360),
@@ -741,7 +743,9 @@ def level3():
     s["L3_wishesRufo"] = wishes(["wantSpoon"], {"wantSpoon": "🥄"})
     s["step3_nuvi_487"] = bubble("L3_wishesNuvi", 2, "#fff6fb")
     s["step3_rufo_489"] = bubble("L3_wishesRufo", 2, "#f2f7ff")
-    targets = {2: FRIDGE, 3: PLATE, 4: TRAY, 5: PLATE, 6: RUFO3 + ("left",), 7: MIXER1, 8: (MIXER1[0], MIXER1[1] - 30),
+    # The tray at Rufo's chin is shown from its right side, off his face; Rufo from his left, the tip at his
+    # lips where the spoon goes.
+    targets = {2: FRIDGE, 3: PLATE, 4: TRAY + ("nextTo",), 5: PLATE, 6: (RUFO3[0] + 12, RUFO3[1], "left"), 7: MIXER1, 8: (MIXER1[0], MIXER1[1] - 30),
                9: BOWL_PLACE, 10: BOWL_PLACE, 11: SHELF["pudding"] + ("nextTo",), 12: (TRAY[0] + 35, TRAY[1])}
     s["L3_hand1"] = pointer(targets, 12)
     scene = [
@@ -889,7 +893,7 @@ def level4():
                     "buttonMode": True}
     s["L4_tutorial"] = {"frames": 4, "actions": stops(4), "look": look("", (420, 40)),
                         "frameLooks": {"2": {"emoji": "👀", "caption": "Look at the face Rufo wants", "captionSize": 14},
-                                       "3": {"emoji": "👉", "caption": "Now tap STOP!", "captionSize": 14},
+                                       "3": {"emoji": "👆⏹️", "caption": "Now tap STOP!", "captionSize": 14},
                                        "4": {"emoji": "🎉", "caption": "That's the way!", "captionSize": 14}},
                         "mouseEnabled": False}
     s["L4_right"] = {"look": look("✅", (110, 110)), "mouseEnabled": False}

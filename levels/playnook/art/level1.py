@@ -150,7 +150,7 @@ def add_props(lib):
             actions={"1": "stop", "2": "stop"}, mouseEnabled=False)
     add_bubble(lib, "hintnuviste01_295", WISHES, beside=BESIDE)
     rufo_side = from_left(AT["rufo1"][0] - 50, AT["rufo1"][1])  # the left edge of his pushchair's box
-    add_hand(lib, "L1_hand", {2: AT["pip1"], 3: rufo_side, 4: AT["rufo2"], 5: AT["nuvi2"], 6: rufo_side,
+    add_hand(lib, "L1_hand", {2: AT["pip1"], 3: rufo_side, 4: AT["rufo2"], 5: rufo_side, 6: rufo_side,
                               7: (280, 400)})
     lib.add("L1_zoomArea", look={"paint": False, "box": [30, 70, 740, 390]})
     lib.add("L1_tree", look=look("🌳", (90, 110)), mouseEnabled=False)
@@ -181,7 +181,7 @@ def add_level1(lib):
         child("droppip", zone(lib, 90, 80), *AT["pip1"]),
         child("droprufo2", zone(lib, 120, 150), *AT["rufo2"]),
         child("droprufo1", zone(lib, 110, 130), *AT["rufo1"]),
-        child("dropnuvi2", zone(lib, 100, 130), *AT["nuvi2"]),
+        child("dropnuvi2", zone(lib, 120, 130), *AT["rufo1"]),  # Nuvi is brought to Rufo, all of him
         child("zoomScreen", "popup_266", 0, 0),
         child("hitZoom1", "L1_zoomArea", 0, 0),
         child("hitZoom2", "L1_zoomArea", 0, 0),
