@@ -45,9 +45,9 @@ COLOURS = dict(zip(BLOCKS, [("🟥", "red"), ("🟧", "orange"), ("🟨", "yello
                             ("🟪", "purple")]))
 WISH_PICTURES = {prefix + b: (emoji, "the %s block" % word) for b, (emoji, word) in COLOURS.items()
                  for prefix in ("h_", "h1_")}
-# A block's place in the tower, two by two from the bottom: narrow enough to stay clear of Nuvi's bubble
-# by the car.
-TOWER_AT = [(-10, 19), (8, 19), (-10, 1), (8, 1), (-10, -17), (8, -17)]
+# A block's place in the tower, three by three from the bottom: above the hint finger that points down at
+# the heap under it, and above Nuvi's bubble by the car.
+TOWER_AT = [(-18, -8), (0, -8), (18, -8), (-18, -26), (0, -26), (18, -26)]
 HEAP_AT = [(-19, 9), (0, 11), (19, 8), (-10, -9), (10, -8), (0, 1)]  # where the fallen blocks lie
 
 
@@ -64,7 +64,7 @@ def tower(s, name, blocks, frames=None, **fields):
     without, the first `blocks` stand always."""
     children = [["", block_symbol(s, b), x, y] + ([{"from": b}] if frames else [])
                 for b, (x, y) in zip(BLOCKS[:blocks], TOWER_AT)]
-    look = {"shape": "rect", "fill": "#a89f96", "box": [-22, 28, 40, 6]}
+    look = {"shape": "rect", "fill": "#a89f96", "box": [-28, 1, 56, 4]}
     return s.sym(name, frames=frames, look=look, children=children, mouseEnabled=False, **fields)
 
 
