@@ -40,13 +40,13 @@ BUBBLE_START = {"hintH": (120, 221), "hintN": (445, 71), "hintM": (588, 276)}  #
 SHELF_Y = 434  # the shelf row along the bottom
 BLOCKS = ["DBtoy4", "DBtoy5", "DBtoy6", "DBtoy1", "DBtoy2", "DBtoy3"]  # in the order Nuvi asks for them
 # Each block its own colour, so that the one Nuvi asks for is told from the others on the floor and in the
-# heap; the tower grows red at the bottom to purple at the top.
+# heap; the tower is built red first and purple last.
 COLOURS = dict(zip(BLOCKS, [("🟥", "red"), ("🟧", "orange"), ("🟨", "yellow"), ("🟩", "green"), ("🟦", "blue"),
                             ("🟪", "purple")]))
 WISH_PICTURES = {prefix + b: (emoji, "the %s block" % word) for b, (emoji, word) in COLOURS.items()
                  for prefix in ("h_", "h1_")}
-# A block's place in the tower, three by three from the bottom: above the hint finger that points down at
-# the heap under it, and above Nuvi's bubble by the car.
+# A block's place in the tower, in rows of three from the bottom: above the hint finger that points down
+# at the heap under it, and above Nuvi's bubble by the car.
 TOWER_AT = [(-18, -8), (0, -8), (18, -8), (-18, -26), (0, -26), (18, -26)]
 HEAP_AT = [(-19, 9), (0, 11), (19, 8), (-10, -9), (10, -8), (0, 1)]  # where the fallen blocks lie
 
@@ -102,7 +102,8 @@ def build():
     # The heap: each tap takes the block asked for, one frame on; block i lies there up to frame i + 1.
     s.sym("KM3_prop_BlockToy1", frames=7, actions={str(f): "stop" for f in range(1, 8)},
           look={"box": [56, 40]},
-          children=[["", block_symbol(s, b), x, y, {"to": i + 1}] for i, (b, (x, y)) in enumerate(zip(BLOCKS, HEAP_AT))],
+          children=[["", block_symbol(s, b), x, y, {"to": i + 1}]
+                    for i, (b, (x, y)) in enumerate(zip(BLOCKS, HEAP_AT))],
           mouseChildren=False)
     s.put("BlockToy1", "KM3_prop_BlockToy1", 470, 292)
     s.put("paper", "MC_paperpieces123_953", 372, 402, visible=False)
