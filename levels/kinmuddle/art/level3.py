@@ -38,7 +38,34 @@ PICTURES = {
 BUBBLES = [("hintH", "hintnuviste01_481"), ("hintN", "hintnannyste01copy_496"), ("hintM", "hintrufoste01_795")]
 BUBBLE_START = {"hintH": (120, 221), "hintN": (445, 71), "hintM": (588, 276)}  # over their askers
 SHELF_Y = 434  # the shelf row along the bottom
-BLOCKS = ["DBtoy4", "DBtoy5", "DBtoy6", "DBtoy1", "DBtoy2", "DBtoy3"]
+BLOCKS = ["DBtoy4", "DBtoy5", "DBtoy6", "DBtoy1", "DBtoy2", "DBtoy3"]  # in the order Nuvi asks for them
+# Each block its own colour, so that the one Nuvi asks for is told from the others on the floor and in the
+# heap; the tower is built red first and purple last.
+COLOURS = dict(zip(BLOCKS, [("🟥", "red"), ("🟧", "orange"), ("🟨", "yellow"), ("🟩", "green"), ("🟦", "blue"),
+                            ("🟪", "purple")]))
+WISH_PICTURES = {prefix + b: (emoji, "the %s block" % word) for b, (emoji, word) in COLOURS.items()
+                 for prefix in ("h_", "h1_")}
+# A block's place in the tower, in rows of three from the bottom: above the hint finger that points down
+# at the heap under it, and above Nuvi's bubble by the car.
+TOWER_AT = [(-18, -8), (0, -8), (18, -8), (-18, -26), (0, -26), (18, -26)]
+HEAP_AT = [(-19, 9), (0, 11), (19, 8), (-10, -9), (10, -8), (0, 1)]  # where the fallen blocks lie
+
+
+def block_symbol(s, block):
+    """The little block a tower or the heap draws, of the block's colour."""
+    name = "KM3_block_" + COLOURS[block][1]
+    if name not in s.syms:
+        s.sym(name, look={"emoji": COLOURS[block][0], "box": [18, 18]}, mouseEnabled=False)
+    return name
+
+
+def tower(s, name, blocks, frames=None, **fields):
+    """A tower symbol on its grey board: with `frames`, block i stands from the frame labelled after it on;
+    without, the first `blocks` stand always."""
+    children = [["", block_symbol(s, b), x, y] + ([{"from": b}] if frames else [])
+                for b, (x, y) in zip(BLOCKS[:blocks], TOWER_AT)]
+    look = {"shape": "rect", "fill": "#a89f96", "box": [-28, 1, 56, 4]}
+    return s.sym(name, frames=frames, look=look, children=children, mouseEnabled=False, **fields)
 
 
 def build():
@@ -47,7 +74,9 @@ def build():
         s.pose(symbol, frames, labels)
     s.sym("KM3_pieces", frames=8, look={"emoji": "📄", "box": [20, 20]}, mouseEnabled=False)
     s.pose("baby3_4sitting_paper1_947", 35, children=[["paperB", "KM3_pieces", 20, -10]])
-    s.pose("rufo_magazinetear_976", 18, children=[["paperM", "KM3_pieces", 20, -10]])
+    # Rufo tears the book: he holds the book, and only the pages he tore out lie on the floor.
+    s.sym("KM3_tornBook", frames=8, look={"emoji": "📖", "box": [20, 20]}, mouseEnabled=False)
+    s.pose("rufo_magazinetear_976", 18, children=[["paperM", "KM3_tornBook", 20, -10]])
     s.sym("caterpillarstoyani_970", frames=103, labels={"resting": 103},
           look={"emoji": "🐛", "box": [40, 30], "caption": "caterpillar", "captionSize": 8}, mouseChildren=False)
     s.sym("toywalk_937", frames=30, look={"emoji": "🤖", "box": [30, 30]}, mouseChildren=False)
@@ -66,12 +95,17 @@ def build():
                       "end_laugh": {"emoji": "🚗🤩"}},
           children=[["", "caranimation_829", 0, 0, {"at": "nuvi"}]])
     s.put("car", "KM3_car", 610, 215)
-    s.sym("KM3_tower", frames=7, labels={b: i + 2 for i, b in enumerate(BLOCKS)}, autoPlay=False,
-          look={"emoji": "🧱", "box": [50, 60], "caption": "tower {frame}", "captionSize": 8},
-          mouseEnabled=False)
+    tower(s, "KM3_tower", len(BLOCKS), frames=7, labels={b: i + 2 for i, b in enumerate(BLOCKS)}, autoPlay=False)
     s.put("BlockToy", "KM3_tower", 470, 240)
-    s.prop("BlockToy2", "🏰", 470, 240, box=(50, 60), caption="tower", mouse=False)
-    s.prop("BlockToy1", "🧱", 470, 292, box=(56, 40), frames=7, caption="heap {frame}")
+    tower(s, "KM3_prop_BlockToy2", BLOCKS.index("DBtoy1") + 1)  # the tower of four, in the tower's place
+    s.put("BlockToy2", "KM3_prop_BlockToy2", 470, 240)
+    # The heap: each tap takes the block asked for, one frame on; block i lies there up to frame i + 1.
+    s.sym("KM3_prop_BlockToy1", frames=7, actions={str(f): "stop" for f in range(1, 8)},
+          look={"box": [56, 40]},
+          children=[["", block_symbol(s, b), x, y, {"to": i + 1}]
+                    for i, (b, (x, y)) in enumerate(zip(BLOCKS, HEAP_AT))],
+          mouseChildren=False)
+    s.put("BlockToy1", "KM3_prop_BlockToy1", 470, 292)
     s.put("paper", "MC_paperpieces123_953", 372, 402, visible=False)
     s.put("paper1", "MC_paperpieces123_953", 598, 360, visible=False)
     s.prop("skin1", "🍌", 262, 232, box=(34, 24), caption="skin", mouse=False)
@@ -90,10 +124,10 @@ def build():
     CAPTIONS = {"skin": "peel", "toy1": "yo-yo"}
     # The row stands high enough that every caption stands under its thing, clear of the finger pointing
     # down at it from above.
+    emoji.update({"Btoy" + b[5:]: e for b, (e, _) in COLOURS.items()})
+    CAPTIONS.update({"Btoy" + b[5:]: word for b, (_, word) in COLOURS.items()})
     for i, name in enumerate(shelf):
-        e = emoji.get(name, "🧱")
-        s.prop(name, e, 35 + 52 * i, SHELF_Y, box=(40, 40),
-               caption=CAPTIONS.get(name, name) if name in emoji else "block")
+        s.prop(name, emoji[name], 35 + 52 * i, SHELF_Y, box=(40, 40), caption=CAPTIONS.get(name, name))
     s.prop("dustbin", "🗑", 742, SHELF_Y, box=(50, 50), caption="bin")
 
     # Rufo's places.
@@ -171,7 +205,7 @@ def build():
                     ("Dbiscuit", "🍪"), ("Dtoy1", "🪀"), ("Dbook", "📖"), ("Dpaper1", "📄")]:
         s.copy(name, e)
     for b in BLOCKS:
-        s.copy("D" + b.replace("DBtoy", "Btoy"), "🧱")
+        s.copy(b, COLOURS[b][0])
     s.copy("Dbaby", NUVI, box=(60, 80))
     s.copy("Dnanny", NANNY, frames=3, box=(60, 80))
     s.copy("Drufo", RUFO, frames=4, box=(50, 50))

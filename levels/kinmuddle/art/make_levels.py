@@ -28,10 +28,12 @@ def main():
     out = os.path.join(ASSETS, "levels")
     os.makedirs(out, exist_ok=True)
     pictures = {"H": set(), "N": set(), "M": set()}
+    own = {}  # the pictures levels give their own labels
     names = []
     for module in LEVELS:
         for bubble, labels in module.PICTURES.items():
             pictures[bubble].update(labels)
+        own.update(getattr(module, "WISH_PICTURES", {}))
         s = module.build()
         symbols = s.symbols(scene.hud(module.BUBBLES, module.BUBBLE_START))
         name = "level%d.json" % s.level
@@ -39,7 +41,7 @@ def main():
                     symbols)
         names.append("levels/" + name)
     scene.write(os.path.join(out, "shared.json"), "Kinmuddle levels: bubbles, level-up popup and HUD pieces.",
-                scene.shared_symbols(pictures))
+                scene.shared_symbols(pictures, own))
     with open(os.path.join(ASSETS, "levels.json"), "w", encoding="utf-8") as f:
         f.write("// The Kinmuddle levels' stand-in art, one file a level (levels/kinmuddle/art/make_levels.py).\n")
         f.write(json.dumps({"include": ["levels/shared.json"] + names}, indent=2) + "\n")

@@ -219,20 +219,24 @@ def bubble_symbol(name, picture, cloud):
 WISH_PICTURES = {
     "n_nanny": "👆👩", "click_nanny": "👆👩", "h_baby": ("👆👧", "tap Nuvi"), "m_rufo": "👆👶", "n_Dphone": "☎️",
     "h_Dremote": "🎛️", "n_remote": "🎛️", "h_Dplane": "🛩️", "n_light": ("👆💡", "switch off the light"), "n_light1": ("👆🌑", "switch on the light"), "n_seperate": "↔️👧",
-    "h_table": (drawn("table"), "the table"), "n_bath": "🚪🛁", "h_bath": "🚪🛁", "h_DBtoy": ("🧱", "the block"), "h1_DBtoy": ("🧱", "the block"),
+    "h_table": (drawn("table"), "the table"), "n_bath": "🚪🛁", "h_bath": "🚪🛁",
     "n_toy": "🎵", "n_Dfood": "🥄🍌", "click_tray": "👆🍱", "h_DfoodH": "🍝", "n_tissue": "🤧",
     "n_steamer": ("♨️🍼", "warm the milk"), "n_pant": "🩳", "n_dress": ("👗", "the nightdress"), "n_comic": "📕", "n_bola": "🗞️", "n_Ndiaper": ("🩲", "a new nappy"), "n_Dnappy": "💩",
     "n_DcolorTray": "🎨", "h_color": "🎨", "m_Dfood": "🥄🥣", "click_toy": "👆🪀", "m_Dtoy": "🪀",
     "m_Dmobile": "👶📱", "m_Dbook": "📖", "m_Dtele": ("🤖", "the robot"), "m_tele": ("🤖", "the robot"), "m_fish": "🐠",
+    # A thought asks for nothing: its bubble shows the thinker's face thinking, so that a child waits.
+    "think": ("🤔", "thinking"), "thinkB": ("🤔", "thinking"),
 }
 
 
-def wish_picture(label):
-    return WISH_PICTURES.get(label, WISH_PICTURES.get(re.sub(r"\d+$", "", label)))
+def wish_picture(label, own=None):
+    pictures = dict(WISH_PICTURES, **(own or {}))
+    return pictures.get(label, pictures.get(re.sub(r"\d+$", "", label)))
 
 
-def shared_symbols(pictures):
-    """Bubbles (with the union of every level's pictures), popup and HUD pieces."""
+def shared_symbols(pictures, levels_own=None):
+    """Bubbles (with the union of every level's pictures), popup and HUD pieces. `levels_own`: pictures
+    levels give their own labels (label -> picture, as in WISH_PICTURES)."""
     syms = {}
     syms["KM_cloud"] = {"look": {"shape": "roundRect", "fill": "#ffffff", "stroke": "#8a7aa0",
                                  "box": [120, 58], "tail": [0, 50]}, "mouseEnabled": False}  # down at the asker
@@ -242,7 +246,7 @@ def shared_symbols(pictures):
         if labels:
             picture["labels"] = sorted(labels)
             own = {label: {"emoji": p[0], "words": p[1]} if isinstance(p, tuple) else {"emoji": p}
-                   for label in labels for p in [wish_picture(label)] if p}
+                   for label in labels for p in [wish_picture(label, levels_own)] if p}
             if own:
                 picture["frameLooks"] = own
         syms["KM_picture_" + bubble] = picture
