@@ -113,25 +113,44 @@ rt::Rect boxOf(const rt::DisplayObject* o) {
 } // namespace
 
 bool leftToMend(const std::string& level, const std::string& what) {
+    // One entry a line, so that each mend takes out its own line.
+    // clang-format off
     static const std::set<std::pair<std::string, std::string>> left = {
-        {"Cradlewee-level1", "hintB2 words"},     {"Cradlewee-level1", "hintB21 words"},
-        {"Cradlewee-level3", "hintM words"},      {"Festoria-level2", "H fr_openCupboard"},
-        {"Festoria-level2", "H fr_shampoo"},      {"Festoria-level3", "H fr_earRing1"},
-        {"Festoria-level4", "H fr_curtain"},      {"Festoria-level4", "Kayla fr_bomb"},
-        {"Festoria-level4", "Kayla fr_chair"},    {"Festoria-level4", "Mia fr_balloon1"},
-        {"Festoria-level4", "Mia fr_balloon2"},   {"Festoria-level4", "Mia fr_keepChair1"},
-        {"Festoria-level4", "Mia fr_keepChair2"}, {"Kinfold-level3", "H wantRing2"},
-        {"Kinfold-level4", "B wantDog"},          {"Kinmuddle-level1", "hintH words"},
-        {"Kinmuddle-level1", "hintN words"},      {"Kinmuddle-level2", "hintH words"},
-        {"Kinmuddle-level3", "H h1_DBtoy1"},      {"Kinmuddle-level3", "H h1_DBtoy3"},
-        {"Kinmuddle-level3", "H h1_DBtoy5"},      {"Kinmuddle-level3", "H h1_DBtoy6"},
-        {"Kinmuddle-level3", "H h_DBtoy1"},       {"Kinmuddle-level3", "H h_DBtoy2"},
-        {"Kinmuddle-level3", "H h_DBtoy3"},       {"Kinmuddle-level3", "H h_DBtoy4"},
-        {"Kinmuddle-level3", "H h_DBtoy5"},       {"Kinmuddle-level3", "H h_DBtoy6"},
-        {"Kinmuddle-level3", "H h_Dpaper"},       {"Kinmuddle-level3", "hintH words"},
-        {"Kinmuddle-level3", "hintN words"},      {"Kinmuddle-level4", "hintH words"},
+        {"Cradlewee-level1", "hintB2 words"},
+        {"Cradlewee-level1", "hintB21 words"},
+        {"Cradlewee-level3", "hintM words"},
+        {"Festoria-level2", "H fr_openCupboard"},
+        {"Festoria-level2", "H fr_shampoo"},
+        {"Festoria-level3", "H fr_earRing1"},
+        {"Festoria-level4", "H fr_curtain"},
+        {"Festoria-level4", "Kayla fr_bomb"},
+        {"Festoria-level4", "Kayla fr_chair"},
+        {"Festoria-level4", "Mia fr_balloon1"},
+        {"Festoria-level4", "Mia fr_balloon2"},
+        {"Festoria-level4", "Mia fr_keepChair1"},
+        {"Festoria-level4", "Mia fr_keepChair2"},
+        {"Kinfold-level3", "H wantRing2"},
+        {"Kinfold-level4", "B wantDog"},
+        {"Kinmuddle-level1", "hintH words"},
+        {"Kinmuddle-level1", "hintN words"},
+        {"Kinmuddle-level2", "hintH words"},
+        {"Kinmuddle-level3", "H h1_DBtoy1"},
+        {"Kinmuddle-level3", "H h1_DBtoy3"},
+        {"Kinmuddle-level3", "H h1_DBtoy5"},
+        {"Kinmuddle-level3", "H h1_DBtoy6"},
+        {"Kinmuddle-level3", "H h_DBtoy1"},
+        {"Kinmuddle-level3", "H h_DBtoy2"},
+        {"Kinmuddle-level3", "H h_DBtoy3"},
+        {"Kinmuddle-level3", "H h_DBtoy4"},
+        {"Kinmuddle-level3", "H h_DBtoy5"},
+        {"Kinmuddle-level3", "H h_DBtoy6"},
+        {"Kinmuddle-level3", "H h_Dpaper"},
+        {"Kinmuddle-level3", "hintH words"},
+        {"Kinmuddle-level3", "hintN words"},
+        {"Kinmuddle-level4", "hintH words"},
         {"Kinouting-level1", "M wantNuvi"},
     };
+    // clang-format on
     return left.count({level, what}) > 0;
 }
 
