@@ -113,19 +113,12 @@ rt::Rect boxOf(const rt::DisplayObject* o) {
 } // namespace
 
 bool leftToMend(const std::string& level, const std::string& what) {
+    // One entry a line, so that each mend takes out its own line.
+    // clang-format off
     static const std::set<std::pair<std::string, std::string>> left = {
-        {"Cookaroo-level2", "H OnButtnWants"},
-        {"Cookaroo-level2", "H lowButtnWants"},
-        {"Cookaroo-level2", "H offButtnWants"},
-        {"Cookaroo-level2", "H wantSpoon"},
-        {"Cradlewee-level1", "H baby2"},
-        {"Cradlewee-level1", "H baby4"},
         {"Cradlewee-level1", "hintB2 words"},
         {"Cradlewee-level1", "hintB21 words"},
-        {"Cradlewee-level2", "H small_bumper1"},
         {"Cradlewee-level3", "hintM words"},
-        {"CradleweeBaby2-level4", "G h_wallpaper1"},
-        {"CradleweeBaby2-level4", "H h_bed"},
         {"Festoria-level2", "H fr_openCupboard"},
         {"Festoria-level2", "H fr_shampoo"},
         {"Festoria-level3", "H fr_earRing1"},
@@ -139,12 +132,8 @@ bool leftToMend(const std::string& level, const std::string& what) {
         {"Kinfold-level3", "H wantRing2"},
         {"Kinfold-level4", "B wantDog"},
         {"Kinouting-level1", "M wantNuvi"},
-        {"Playnook-level3", "chint h_door"},
-        {"Playnook-level4", "ehint h_pickkids"},
-        {"Playnook-level4", "hint h_askdance"},
-        {"Playnook-level5", "chint h_asknuvi"},
-        {"Playnook-level5", "hint h_asktoans"},
     };
+    // clang-format on
     return left.count({level, what}) > 0;
 }
 

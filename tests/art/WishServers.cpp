@@ -31,6 +31,14 @@ void add(const cw::LevelKit& kit, const std::string& name, std::vector<const rt:
     reach(kit.level(), name, out);
 }
 
+// A pick that lifts a copy of its own (named, or its name after a D) which another drop sets down: it never
+// serves a drop of `copy` (a prop always there to pick is no server of carrying the heroine).
+bool liftsAnother(const cw::WishBook& rows, const cw::PickRule& p, const std::string& copy) {
+    const std::string own = p.copy.empty() ? "D" + p.name : p.copy;
+    return own != copy && std::any_of(rows.drops().begin(), rows.drops().end(),
+                                      [&](const cw::DropRule& d) { return d.copy == own; });
+}
+
 } // namespace
 
 std::vector<OpenWish> openWishesOf(const cw::LevelKit& kit) {
@@ -55,7 +63,8 @@ std::vector<OpenWish> openWishesOf(const cw::LevelKit& kit) {
             if (!serves || r.copy.empty()) continue;
             add(kit, r.target, w.places);
             for (const cw::PickRule& p : rows.picks())
-                if (p.copy == r.copy || "D" + p.name == r.copy || (p.wish.empty() && p.when && p.when()))
+                if (p.copy == r.copy || "D" + p.name == r.copy ||
+                    (p.wish.empty() && p.when && !liftsAnother(rows, p, r.copy) && p.when()))
                     add(kit, p.name, w.servers);
             for (const std::string& p : kit.constants().pickables)
                 if ("D" + p == r.copy) add(kit, p, w.servers);

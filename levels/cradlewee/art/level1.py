@@ -18,8 +18,10 @@ AT = {
     "cat1": (200, 436), "rabbit1": (420, 432), "crib": (330, 415),
 }
 
+# Drop zones; Nuvi's sofa zone covers the whole sofa as drawn and her seat on it, so that she is set down
+# wherever the sofa her bubble shows is dropped on (the father's seat lies within it; his drop is another's).
 ZONES = {
-    "hitCrib": (330, 355, 1.6, 1.5), "hitSofa": (640, 310, 1.2, 1.1), "hitWindow": (537, 326, 1.0, 1.0),
+    "hitCrib": (330, 355, 1.6, 1.5), "hitSofa": (690, 326, 2.1, 1.32), "hitWindow": (537, 326, 1.0, 1.0),
     "hitDoor": (215, 337, 1.0, 1.0), "hitTable": (540, 352, 1.0, 1.0), "hitBoy1": (163, 330, 0.66, 0.86),
     "hitGirl1": (250, 300, 0.66, 0.86), "hitBoy2": (420, 300, 0.66, 0.86), "hitCrib1": (330, 415, 1.3, 0.6),
     "hitSofa1": (745, 310, 0.9, 1.1),

@@ -88,8 +88,9 @@ def scenery(lib):
     lib.add("L2_floor", look=look("", (800, 120), "rect", "#d9c8e8"), mouseEnabled=False)
     lib.add("L2_cupboard", look=look("", (150, 170), "roundRect", "#e9d2b0", "#b08a60", "cupboard", 10),
             mouseEnabled=False)
-    # The crib fills up: one frame per step, its label the last thing put in.
-    crib = ["🛏️", "🛏️", "🛏️", "✨", "🗄️", "🟦", "🟦", "🟪", "🟪", "🟫", "🛌", "🪇", "🪆", "🎵", "🎠", "😴"]
+    # The crib fills up: one frame per step, its label the last thing put in. A bumper is drawn lying in the
+    # bed, so that one already put in is not taken for the one still on the shelf.
+    crib = ["🛏️", "🛏️", "🛏️", "✨", "🗄️", "🛏️🟦", "🛏️🟦", "🛏️🟪", "🛏️🟪", "🟫", "🛌", "🪇", "🪆", "🎵", "🎠", "😴"]
     frames_prop(lib, "L2_crib", "crib · {label}", crib, box=(220, 84), fill="#f6e9ff",
                 labels={"empty": 1, "fitted_sheet": 2, "bed_sheet": 3, "clean_bed_sheet": 4, "locker": 5,
                         "long_bumper": 6, "long_bumper1": 7, "hanging_toy": 15, "sleep": 16},

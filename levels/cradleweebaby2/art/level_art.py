@@ -159,8 +159,9 @@ def bubble(symbol, wishes_symbol, wishes, pictures=None, tail=None):
 
 def spot(emoji):
     """A mark on the floor where a character is taken to: the place's picture, so that the bubble that asks
-    to go there shows what is drawn there."""
-    return {"look": look(emoji, "", (30, 30), shape="roundRect", fill="#ffffffb0", stroke="#c8b890",
+    to go there shows what is drawn there, beside footprints, so that the mark is not taken for the thing
+    itself (the bed for sale above the beds' mark)."""
+    return {"look": look("👣" + emoji, "", (46, 30), shape="roundRect", fill="#ffffffb0", stroke="#c8b890",
                          strokeWidth=1), "mouseEnabled": False}
 
 

@@ -3,7 +3,7 @@
 
 from artlib import action, child, look, on, pose_clip, zone, zone_on
 from hud import add_bubble, add_copy, add_hand, hud_children
-from room import room_children
+from room import ROOM_DOOR, room_children
 
 # Each wish shows who or what is carried or tapped, and where a place is drawn, the place. People go together
 # as their faces side by side: the font draws a joined family as grey silhouettes.
@@ -11,9 +11,11 @@ HEROINE_WISHES = {"h_bag": "🎒", "h_hula": "⭕", "h_hoppingball": "👧🏐",
                   "h_green": "🟩", "h_yellow": "🟨", "h_blue": "🟦", "h_red": ("👆👧🟥", "Nuvi's red block")}
 OTHER_WISHES = {"h_car": "🚗", "h_pickall": "👩👧", "h_askct": ("👩👧👶➡️", "into the room"), "h_askrufo": "👶",
                 "h_asknuvi": "👩👋", "h_askdoor": ("👩‍🏫➡️🚪", "the teacher to the door"), "h_stand": ("👩‍🏫←", "the teacher to the door"),
-                "h_door": "🚪", "h_rattle": "🪇", "h_carpet": ("👩‍🏫🟫", "to the play carpet"),
+                "h_door": {"emoji": "🚪", "words": "the door", "shape": "roundRect", "fill": ROOM_DOOR,
+                           "box": [-17, -17, 34, 34]}, "h_rattle": "🪇", "h_carpet": ("👩‍🏫🟫", "to the play carpet"),
                 "h_rockhorse": "👶🐴", "h_rufofloor": "👶⬇️", "h_piano": "🎹",
                 "h_askred": ("👆👶", "Rufo finds the red block"), "blank": ""}
+# The door the teacher opens is the room's, drawn on its colour, apart from the second door's.
 # The mother's own way out differs from the teacher's: she goes back to the door she came in by.
 MOM_WISHES = dict(OTHER_WISHES, h_askdoor=("👩←", "Mom to the door"))
 

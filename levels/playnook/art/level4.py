@@ -4,13 +4,14 @@ from 6) and the play room (9, "stopScreen2")."""
 from artlib import action, child, look, on, pose_clip, zone, zone_on
 from drawnpictures import drawn  # noqa: E402 (artlib puts levels/ on the path)
 from hud import add_bubble, add_copy, add_hand, hud_children
-from room import room_children
+from room import AVA, room_children
 
-# Each wish shows who or what is carried or tapped, as drawn: the teacher with the lunch tray, Rufo asleep.
+# Each wish shows who or what is carried or tapped, as drawn: the teacher with the lunch tray, Rufo asleep,
+# Ava with her bow.
 WISHES = {"h_asktable": ("👩‍🏫🍱", "the teacher brings lunch"), "h_fries": "🍟", "h_bib": "🧣", "h_bowl": "🥣",
           "h_spoon": "🥄", "h_tissue": "🧻", "h_milk": "🍼", "h_removebib": "🧣", "h_glass": "🥛", "h_askrufo": "👶",
-          "h_pickkids": "🧒👧", "h_crib": ("👩‍🏫➡️", "the teacher to the crib"), "h_asksleeprufo": ("👶💤", "Rufo to sleep"),
-          "h_pickall": "🧒👧👧", "h_asknuvi": "👩‍🏫", "h_ball": "⚽", "h_askdance": ("👆👧", "Nuvi dances"),
+          "h_pickkids": "🧒" + AVA, "h_crib": ("👩‍🏫➡️", "the teacher to the crib"), "h_asksleeprufo": ("👶💤", "Rufo to sleep"),
+          "h_pickall": "🧒👧" + AVA, "h_asknuvi": "👩‍🏫", "h_ball": "⚽", "h_askdance": ("👆👧", "Nuvi dances"),
           "h_hchoco": "🍫", "h_achoco": "🍫", "h_echoco": "🍫"}
 
 HALL, LUNCH, ROOM = "1-4", "5-8", "9"
@@ -139,13 +140,13 @@ def add_play_room(lib):
     kid = dict(box=(76, 104))
     person(lib, "L4_ethan1", "Ethan", "🧒", {"normal": 1, "tense": 2, "sobbing": 3, "comein": 4, "blank": 5},
            {"comein": "gfgfs_995"}, looks={"comein": "🧒🚪"}, **kid)
-    person(lib, "L4_ava1", "Ava", "👧🏽", {"normal": 1, "comein": 2, "blank": 3}, {"comein": "gfgfgwqw_987"},
-           looks={"comein": "👧🏽🚪"}, **kid)
+    person(lib, "L4_ava1", "Ava", AVA, {"normal": 1, "comein": 2, "blank": 3}, {"comein": "gfgfgwqw_987"},
+           looks={"comein": AVA + "🚪"}, **kid)
     pose_clip(lib, "ethan3thcopy_959", "Ethan", "🧒", ETHAN2, frames=9, box=kid["box"], stops=True,
               extra=[at("ethanHello_967", "hello"), at("ethanHiIamEthan_968", "intro")],
               looks={"intro": "🧒💬", "looknuvi": "🧒👀"})
-    person(lib, "L4_ava2", "Ava", "👧🏽", {"normal": 1, "movehand": 2, "blank": 3}, {"movehand": "avamovinghand_904"},
-           looks={"movehand": "👧🏽👋"}, **kid)
+    person(lib, "L4_ava2", "Ava", AVA, {"normal": 1, "movehand": 2, "blank": 3}, {"movehand": "avamovinghand_904"},
+           looks={"movehand": AVA + "👋"}, **kid)
     person(lib, "L4_caretaker4", "Teacher", "👩‍🏫",
            {"blank": 1, "Expnormalrufo": 2, "Exptenserufo": 3, "hello": 4, "normal": 5, "tense": 6},
            {"hello": "teachernormalHello_848"}, "chit", ["Expnormalrufo", "Exptenserufo", "normal", "tense"],
@@ -170,11 +171,11 @@ def add_play_room(lib):
                      at("ethannormalchoco_1035", "eatchoco")] +
               zone_on(lib, "ehit", 72, 100, on(ETHAN3, ["normal", "lookct", "normalball"])),
               looks={"normalball": "🧒⚽", "showact": "🧒🐒", "eatchoco": "🧒🍫"})
-    person(lib, "L4_ava3", "Ava", "👧🏽",
+    person(lib, "L4_ava3", "Ava", AVA,
            {"blank": 1, "normal": 2, "yes": 3, "tellherself": 4, "normalball": 5, "laugh": 6, "clap": 7,
             "eatchoco": 8, "lookct": 9},
            {"yes": "ava3thyes_1040", "tellherself": "ava3thMynameis1_1042"}, "ahit", ["normal", "lookct"],
-           looks={"tellherself": "👧🏽💬", "normalball": "👧🏽⚽", "eatchoco": "👧🏽🍫"}, **kid)
+           looks={"tellherself": AVA + "💬", "normalball": AVA + "⚽", "eatchoco": AVA + "🍫"}, **kid)
     person(lib, "L4_caretaker6", "Teacher", "👩‍🏫",
            {"blank": 1, "normal": 2, "passtalk": 3, "starttalk": 4, "counting": 5, "urself": 6, "lookdown": 7,
             "showact": 8, "ethanlaugh": 9, "showdance": 10, "clap": 11, "laugh": 12, "tense": 13},
@@ -232,8 +233,8 @@ def add_level4(lib):
         add_copy(lib, "Dct", "L4_Dct", "👩‍🏫", "teacher", box=(90, 120), frames=5,
                  frame_looks={"3": {"emoji": "👩‍🏫🍱"}, "5": {"emoji": "👩‍🏫👶"}}),
         add_copy(lib, "Drufo", "L4_Drufo", "👶", "Rufo", box=(80, 90), frames=2, frame_looks={"2": {"emoji": "👶💤"}}),
-        add_copy(lib, "Dkids", "L4_Dkids", "👧🏽🧒", "Ava and Ethan", box=(110, 100)),
-        add_copy(lib, "Dall", "L4_Dall", "👧👧🏽🧒", "the children", box=(130, 100)),
+        add_copy(lib, "Dkids", "L4_Dkids", AVA + "🧒", "Ava and Ethan", box=(110, 100)),
+        add_copy(lib, "Dall", "L4_Dall", "👧" + AVA + "🧒", "the children", box=(130, 100)),
         add_copy(lib, "Dfries", "L4_Dfries", "🍟", "fries", box=(50, 50)),
         add_copy(lib, "Dbowl", "L4_Dbowl", "🥣", "bowl", box=(50, 50)),
         add_copy(lib, "Dmilk", "L4_Dmilk", "🍼", "milk", box=(50, 50)),

@@ -3,7 +3,7 @@ tray to choose from, the toys lying aside, the children in a row, the teacher an
 
 from artlib import action, child, look, on, pose_clip, zone, zone_on
 from hud import add_bubble, add_copy, add_hand, hud_children
-from room import room_children
+from room import AVA, room_children
 
 TOYS = [("traypen", "🖊️", "pen"), ("trayoctopus", "🐙", "octopus"), ("trayrattle", "🪇", "rattle"),
         ("trayapple", "🍎", "apple"), ("trayshoe", "👟", "shoe")]
@@ -95,7 +95,7 @@ def add_characters(lib):
               extra=[at("rufo_clap_732", "clap"), at("rufo_rattle_1085", "removerattle")] +
               zone_on(lib, "mhit", 78, 94, on(RUFO, ["normal", "normalrattle"])),
               looks={"removerattle": "👶🪇", "normalrattle": "👶🪇"})
-    pose_clip(lib, "L5_ava1", "Ava", "👧🏽", {"normal": 1, "clap": 2, "laugh": 3}, box=(76, 104), stops=True)
+    pose_clip(lib, "L5_ava1", "Ava", AVA, {"normal": 1, "clap": 2, "laugh": 3}, box=(76, 104), stops=True)
     teacher_holds = {"removetalk": "teachernormaldg_663", "selecttalk": "teacherselecttoy_678",
                      "removetoy": "teachernormalremove_664", "laugh": "teacherluagh_656",
                      "thumbsup": "teacherthumbsup_674", "right": "teacherthumbsuph_676", "no": "teacherno_677",

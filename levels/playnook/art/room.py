@@ -6,6 +6,9 @@ from artlib import action, child, look
 TOYS = [("ship", "grrfg_582", "⛵", 16), ("doll", "httyty_558", "🪆", 17), ("kitty", "kitty_583", "🐱", 13),
         ("reptile", "ffefe_581", "🦎", 16), ("flower", "eeee_584", "🌻", 13), ("photoframe", "GRRTRGHG_567", "🖼️", 11),
         ("teddy", "ewewfdfd_571", "🧸", 18)]
+# Ava wears a bow in her hair: a child tells her from Nuvi by it, as by her skin.
+AVA = "👧🏽🎀"
+ROOM_DOOR = "#a1887f"  # the room door's colour, which a bubble asking to open it draws too
 TOY_X = {"teddy": 380, "ship": 440, "doll": 500, "kitty": 560, "reptile": 620, "flower": 680, "photoframe": 745}
 
 
@@ -20,7 +23,7 @@ def add_room(lib):
         lib.add(clip, frames=last, look=look(emoji, (48, 48), caption=name, size=9),
                 frameLooks={"2-%d" % last: {"emoji": emoji + "✨"}})
     lib.add("knock_586", frames=45, look=look("", (60, 40)), frameLooks={"40-45": {"emoji": "✊💥"}})
-    lib.add("bathdoor01_585", frames=3, look=look("🚪", (100, 190), shape="rect", fill="#a1887f",
+    lib.add("bathdoor01_585", frames=3, look=look("🚪", (100, 190), shape="rect", fill=ROOM_DOOR,
                                                    caption="room door", size=9),
             frameLooks={"2": {"fill": "#efebe9", "caption": "room door open", "emoji": "🚪✨"},
                         "3": {"caption": "knock knock"}},
