@@ -31,8 +31,9 @@ bool coloured(rt::Color c) {
     return c.a > 0 && hi - lo >= 0.08 * 255;
 }
 
+// Its glyphs with their skin tones: a child tells a girl drawn in another tone from her at a glance.
 void addPicture(Drawing& d, const Seen& s) {
-    for (const std::string& g : glyphs(s.text)) {
+    for (const std::string& g : emojiOf(plain(s.text))) {
         if (isSign(g)) continue;
         d.glyphs.insert(g);
         if (patchColour(g).a > 0) d.colours.push_back(patchColour(g));
@@ -126,18 +127,6 @@ bool leftToMend(const std::string& level, const std::string& what) {
         {"Cradlewee-level3", "hintM words"},
         {"CradleweeBaby2-level4", "G h_wallpaper1"},
         {"CradleweeBaby2-level4", "H h_bed"},
-        {"Festoria-level2", "H fr_openCupboard"},
-        {"Festoria-level2", "H fr_shampoo"},
-        {"Festoria-level3", "H fr_earRing1"},
-        {"Festoria-level4", "H fr_curtain"},
-        {"Festoria-level4", "Kayla fr_bomb"},
-        {"Festoria-level4", "Kayla fr_chair"},
-        {"Festoria-level4", "Mia fr_balloon1"},
-        {"Festoria-level4", "Mia fr_balloon2"},
-        {"Festoria-level4", "Mia fr_keepChair1"},
-        {"Festoria-level4", "Mia fr_keepChair2"},
-        {"Kinfold-level3", "H wantRing2"},
-        {"Kinfold-level4", "B wantDog"},
         {"Kinmuddle-level1", "hintH words"},
         {"Kinmuddle-level1", "hintN words"},
         {"Kinmuddle-level2", "hintH words"},
@@ -155,11 +144,9 @@ bool leftToMend(const std::string& level, const std::string& what) {
         {"Kinmuddle-level3", "hintH words"},
         {"Kinmuddle-level3", "hintN words"},
         {"Kinmuddle-level4", "hintH words"},
-        {"Kinouting-level1", "M wantNuvi"},
         {"Playnook-level3", "chint h_door"},
         {"Playnook-level4", "ehint h_pickkids"},
         {"Playnook-level4", "hint h_askdance"},
-        {"Playnook-level5", "chint h_asknuvi"},
         {"Playnook-level5", "hint h_asktoans"},
     };
     return left.count({level, what}) > 0;

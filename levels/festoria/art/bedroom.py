@@ -27,6 +27,8 @@ SPOTS = [(395, 300), (430, 345), (455, 385)]
 HAND = {2: CUPBOARD, 7: RUFO, 9: RUFO, 15: HANGER, 17: BED, 19: DOOR_ROOM, 20: RUFO, 21: DOOR_BATH,
         22: (420, 366), 23: BIN}
 
+CUPBOARD_WOOD = "#b98a5a"
+
 WISHES = [
     ("fr_toy", "🧸", "my teddy"),
     ("fr_wannaGo", "👩🚪", "I want to go"),
@@ -35,7 +37,9 @@ WISHES = [
     ("fr_nappy1", "🚮", "nappy in the bin"),
     ("fr_powder", "🧴➡️⚪", "powder on his spots"),
     ("fr_rubPowder", "🧴👐", "rub the powder in"),
-    ("fr_openCupboard", "🚪", "open the cupboard"),
+    # The cupboard's door on its wood, apart from the room's plain doors.
+    ("fr_openCupboard", "🚪", "open the cupboard",
+     {"shape": "rect", "fill": CUPBOARD_WOOD, "box": [-20, -30, 40, 56]}),
     ("fr_nappy", "🩲", "a new nappy"),
     ("fr_dress", "👔", "his party clothes"),
     ("fr_socks", "🧦", "his socks"),
@@ -175,7 +179,7 @@ def symbols():
                                  "frameLooks": {"1": {"emoji": ""}},
                                  "look": look("👕🧦🩲", "", (90, 40))},
         "fsCupboardDoor": {"mouseEnabled": False, "look": look("🚪", "cupboard", (96, 150), shape="rect",
-                                                               fill="#b98a5a")},
+                                                               fill=CUPBOARD_WOOD)},
         "fsCupboardPiece": still(2, {1: ("👔", ""), 2: ("", "")}, box=(36, 36)),
         "fsCupboardBow": prop("🎀", "bow", (46, 46)),
         "fsCupboard": {"frames": 2, "actions": {"1": "stop", "2": "stop"},
