@@ -460,8 +460,9 @@ void PrintTo(const WishCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// A dress on a pink tile and one on a blue, the moon lamp on the wall and one in its box, and the pictures
-// a bubble may show of them; the bubble is checked as a walkthrough's frame is, through the screen checks.
+// A dress on a pink tile and one on a blue, the moon lamp on the wall and one in its box, a girl and one of
+// another skin tone, and the pictures a bubble may show of them; the bubble is checked as a walkthrough's
+// frame is, through the screen checks.
 const char* kWishShapes = R"(
   "wishBalloon": {"look": {"shape": "roundRect", "fill": "#ffffff", "box": [150, 74], "tail": [0, 60]}},
   "pinkDress": {"look": {"emoji": "👗", "shape": "roundRect", "fill": "#f090e0", "box": [64, 80], "caption": "pink"}},
@@ -474,7 +475,10 @@ const char* kWishShapes = R"(
   "lampBoxWish": {"look": {"emoji": "🌙📦", "box": [60, 34]}},
   "wordsWish": {"look": {"box": [120, 20], "caption": "wash it off"}},
   "pictureWish": {"look": {"emoji": "🧽", "box": [40, 34], "caption": "wash it off"}},
-  "sponge": {"look": {"emoji": "🧽", "box": [50, 50]}})";
+  "sponge": {"look": {"emoji": "🧽", "box": [50, 50]}},
+  "nuviGirl": {"look": {"emoji": "👧", "box": [60, 60]}},
+  "girlOfAnotherTone": {"look": {"emoji": "👧🏽", "box": [60, 60]}},
+  "girlWish": {"look": {"emoji": "👧", "box": [40, 34]}})";
 
 class WishRule : public ::testing::TestWithParam<WishCase> {};
 
@@ -505,6 +509,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WishCase{"LampLikeTheOneServed", "lampWish", kLamps, "box", &ScreenChecks::lookAlike,
                                "Fixture-scene H \"wish\" alike 🌙"},
                       WishCase{"LampInItsBox", "lampBoxWish", kLamps, "box", &ScreenChecks::lookAlike, ""},
+                      WishCase{"GirlBesideAGirlOfAnotherSkinTone", "girlWish",
+                               R"(["nuvi", "nuviGirl", 300, 320], ["ava", "girlOfAnotherTone", 500, 320])",
+                               "nuvi", &ScreenChecks::lookAlike, ""},
                       WishCase{"WordsOnly", "wordsWish", R"(["sponge", "sponge", 300, 320])", "sponge",
                                &ScreenChecks::unpictured, "Fixture-scene bubble words only"},
                       WishCase{"WordsWithAPicture", "pictureWish", R"(["sponge", "sponge", 300, 320])",

@@ -31,8 +31,9 @@ bool coloured(rt::Color c) {
     return c.a > 0 && hi - lo >= 0.08 * 255;
 }
 
+// Its glyphs with their skin tones: a child tells a girl drawn in another tone from her at a glance.
 void addPicture(Drawing& d, const Seen& s) {
-    for (const std::string& g : glyphs(s.text)) {
+    for (const std::string& g : emojiOf(plain(s.text))) {
         if (isSign(g)) continue;
         d.glyphs.insert(g);
         if (patchColour(g).a > 0) d.colours.push_back(patchColour(g));
@@ -119,19 +120,6 @@ bool leftToMend(const std::string& level, const std::string& what) {
         {"Cradlewee-level1", "hintB2 words"},
         {"Cradlewee-level1", "hintB21 words"},
         {"Cradlewee-level3", "hintM words"},
-        {"Festoria-level2", "H fr_openCupboard"},
-        {"Festoria-level2", "H fr_shampoo"},
-        {"Festoria-level3", "H fr_earRing1"},
-        {"Festoria-level4", "H fr_curtain"},
-        {"Festoria-level4", "Kayla fr_bomb"},
-        {"Festoria-level4", "Kayla fr_chair"},
-        {"Festoria-level4", "Mia fr_balloon1"},
-        {"Festoria-level4", "Mia fr_balloon2"},
-        {"Festoria-level4", "Mia fr_keepChair1"},
-        {"Festoria-level4", "Mia fr_keepChair2"},
-        {"Kinfold-level3", "H wantRing2"},
-        {"Kinfold-level4", "B wantDog"},
-        {"Kinouting-level1", "M wantNuvi"},
     };
     // clang-format on
     return left.count({level, what}) > 0;

@@ -1,9 +1,9 @@
 #pragma once
 // What an open wish bubble draws, judged on a stage as read: it shows a picture, not only words, and its
 // picture singles out the thing that serves the wish from everything else drawn on the stage. A thing
-// matches a bubble by what both draw: their glyphs and drawn pictures, the colours of their tiles and
-// patches, and the words of their captions. The screen checks apply both rules on every frame of the
-// walkthroughs; a test applies them to a small scene of its own.
+// matches a bubble by what both draw: their glyphs (in their skin tones) and drawn pictures, the colours of
+// their tiles and patches, and the words of their captions. The screen checks apply both rules on every frame
+// of the walkthroughs; a test applies them to a small scene of its own.
 
 #include "StageReading.hpp"
 

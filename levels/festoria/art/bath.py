@@ -159,7 +159,9 @@ def symbols():
                           children=[{"name": "drop", "symbol": "liquiddrop_627", "at": 2, "y": -30}]),
         "shampoodrop2_559": {"frames": 16, "mouseEnabled": False, "look": look("💧", "", (20, 20))},
         "fsShampooInHair": still(4, {1: ("", ""), 2: ("🫧", ""), 3: ("🫧🫧", ""), 4: ("🫧🫧🫧", "")}, box=(60, 30)),
-        "fsShampoo": still(4, {1: ("🧴", "shampoo"), 2: ("🧴", "shampoo"), 3: ("", ""), 4: ("", "")},
+        # The bottle over his head shows only as it pours: while the shampoo is carried there it would be a
+        # second shampoo beside the one carried.
+        "fsShampoo": still(4, {1: ("", ""), 2: ("🧴", "shampoo"), 3: ("", ""), 4: ("", "")},
                            labels={"blank": 4}, box=(50, 50),
                            children=[{"name": "shampoo", "symbol": "fsShampooInHair", "to": 3, "y": 30},
                                      {"name": "pour", "symbol": "shampoodrop2_559", "at": 2, "y": 20}]),

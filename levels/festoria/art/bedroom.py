@@ -29,6 +29,8 @@ BESIDE_RUFO = (RUFO[0] + 35, RUFO[1] + 10, "left")
 HAND = {2: CUPBOARD, 7: BESIDE_RUFO, 9: BESIDE_RUFO, 15: (HANGER[0] + 20, HANGER[1], "left"), 17: BED,
         19: DOOR_ROOM, 20: BESIDE_RUFO, 21: DOOR_BATH, 22: (440, 366, "left"), 23: BIN}
 
+CUPBOARD_WOOD = "#b98a5a"
+
 WISHES = [
     ("fr_toy", "🧸", "my teddy"),
     ("fr_wannaGo", "👩🚪", "I want to go"),
@@ -37,7 +39,9 @@ WISHES = [
     ("fr_nappy1", "🚮", "nappy in the bin"),
     ("fr_powder", "🧴➡️⚪", "powder on his spots"),
     ("fr_rubPowder", "🧴👐", "rub the powder in"),
-    ("fr_openCupboard", "🚪", "open the cupboard"),
+    # The cupboard's door on its wood, apart from the room's plain doors.
+    ("fr_openCupboard", "🚪", "open the cupboard",
+     {"shape": "rect", "fill": CUPBOARD_WOOD, "box": [-20, -30, 40, 56]}),
     ("fr_nappy", "🩲", "a new nappy"),
     ("fr_dress", "👔", "his party clothes"),
     ("fr_socks", "🧦", "his socks"),
@@ -177,7 +181,7 @@ def symbols():
                                  "frameLooks": {"1": {"emoji": ""}},
                                  "look": look("👕🧦🩲", "", (90, 40))},
         "fsCupboardDoor": {"mouseEnabled": False, "look": look("🚪", "cupboard", (96, 150), shape="rect",
-                                                               fill="#b98a5a")},
+                                                               fill=CUPBOARD_WOOD)},
         "fsCupboardPiece": still(2, {1: ("👔", ""), 2: ("", "")}, box=(36, 36)),
         "fsCupboardBow": prop("🎀", "bow", (46, 46)),
         "fsCupboard": {"frames": 2, "actions": {"1": "stop", "2": "stop"},

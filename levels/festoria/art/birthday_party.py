@@ -158,7 +158,8 @@ def holder(face, who, poses=None, children=(), box=(84, 104)):
 
 # Where the one who asks is carried to or tapped, the bubble shows them as drawn.
 OWN_WISHES = {
-    "H": {"fr_chair": "👧👦➡️", "fr_curtain": "👧👦🎭", "fr_wannaSeat": "👧👦🪑"},
+    # Nuvi alone is taken to the curtain (Rufo follows her): her bubble shows her, not him.
+    "H": {"fr_chair": "👧👦➡️", "fr_curtain": "👧🎭", "fr_wannaSeat": "👧👦🪑"},
     "Kayla": {"fr_chair": "👱‍♀️🪑", "fr_curtain": "👱‍♀️🎭", "fr_wannaSeat": "👱‍♀️🪑"},
     "Mia": {"fr_chair": "👩‍🦰🪑", "fr_curtain": "👩‍🦰🎭", "fr_outside": "👩‍🦰🚪", "fr_wannaSeat": "👩👩‍🦰🪑"},
     "Aunty": {"fr_wannaGo": "👩🎭", "fr_curtain": "👩🚼🎭", "fr_wannaSeat2": "👩🚼🪑"},
@@ -222,14 +223,16 @@ def party():
         "going_for_cake_1404": timing(8),
         "kaylacometrollya_1407": timing(4),
         "NV_normalrufocopy_1419": {"frames": 25, "mouseEnabled": False,
-                                   "look": look("🎊", "party", (60, 40)), "frameLooks": {"13-25": "🎉"}},
+                                   "look": look("🎊", "party", (60, 40)), "frameLooks": {"13-25": "🎊✨"}},
+        # A balloon hung on the wall is tied with its ribbon, apart from the loose ones still to hang.
         "fsHungBalloon": {"frames": 2, "labels": {"blank": 2}, "actions": {"1": "stop"}, "mouseEnabled": False,
-                          "look": look("🎈", "balloon", (70, 70)), "frameLooks": {"2": {"emoji": "", "caption": ""}}},
+                          "look": look("🎈🎀", "balloon", (70, 70)), "frameLooks": {"2": {"emoji": "", "caption": ""}}},
         "fsBalloon": {"look": look("🎈", "balloon", (70, 70)), "mouseChildren": False},
-        "fsChair": {"mouseEnabled": False, "look": look("🪑", "", (70, 70))},
+        # A chair set out for the party has its cushion: the stack's chairs, still to set out, have none.
+        "fsChair": {"mouseEnabled": False, "look": look("🪑", "", (70, 70), shape="roundRect", fill="#f7b2c8")},
         "fsChairStack": {"frames": 3, "actions": {"1": "stop"}, "mouseEnabled": False,
                          "look": look("🪑🪑", "chairs", (90, 60)),
-                         "frameLooks": {"2": "🪑", "3": {"emoji": "", "caption": ""}}},
+                         "frameLooks": {"2": {"emoji": "🪑", "caption": "one chair"}, "3": {"emoji": "", "caption": ""}}},
         "fsTrolley": {"mouseEnabled": False, "look": look("🛒", "", (120, 60))},
         "fsCake": {"frames": 9, "labels": {"candleOut": 2, "cut": 3}, "actions": {"1": "stop"},
                    "mouseEnabled": False, "look": look("🎂", "cake", (80, 60)),
@@ -322,7 +325,7 @@ def party():
                          "frameLooks": {"blank": {"emoji": "", "caption": "", "box": [0, 0]}}}
     copies = {"Dall": ("👧👦👩‍🦰👱‍♀️👩👶", "everybody"), "Daunty": ("👩", "Aunt"), "Dbomb": ("🎉", ""),
               "Dboth10": ("👩👩‍🦰", "Aunt and Mia"), "Dboth2": ("👧👦", "Nuvi and Rufo"),
-              "Dboth33": ("👩🚼", "Aunt and Emily"), "Dcake": ("🍰", ""), "Dchair": ("🪑", ""), "Dgift": ("🎁", ""),
+              "Dboth33": ("👩🚼", "Aunt and Emily"), "Dcake": ("🍰", ""), "Dchair": ("🪑", "chairs"), "Dgift": ("🎁", ""),
               "Djuice": ("🧃", ""), "Dkayla": ("👱‍♀️", "Kayla"), "DmainBalloon1": ("🎈", ""),
               "DmainBalloon2": ("🎈", ""), "Dmia": ("👩‍🦰", "Mia")}
     for name, (face, who) in copies.items():

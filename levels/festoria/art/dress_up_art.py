@@ -68,9 +68,11 @@ def bubble(wishes):
 
 
 def wishes(pictures):
-    """The bubble's hint: one labelled frame per wish, its picture above a short caption."""
+    """The bubble's hint: one labelled frame per wish, its picture above a short caption; a third entry is
+    more of its look (the thing on its tile, as the stage draws it)."""
     labels = list(pictures)
-    looks = {label: look(emoji, caption, (170, 56)) for label, (emoji, caption) in pictures.items()}
+    looks = {label: {**look(emoji, caption, (170, 56)), **(more[0] if more else {})}
+             for label, (emoji, caption, *more) in pictures.items()}
     return {"labels": labels, "actions": {"1": "stop"}, "mouseEnabled": False, "frameLooks": looks,
             "look": look("", "", (170, 56))}
 

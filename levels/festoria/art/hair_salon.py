@@ -16,6 +16,11 @@ NUVI1_SIDE = (NUVI1[0] + 35, NUVI1[1], "left")  # at her body from her right, of
 HAND_TARGETS = {2: HEAD, 3: (740, 425), 4: HEAD, 5: (520, 425), 6: HEAD, 7: NUVI1_SIDE, 9: (160, 370), 10: LEG,
                 11: LEG, 16: NUVI1_SIDE, 18: (440, 150)}
 
+# The two ear rings lie on tiles of their own colours, and each bubble draws its ear ring on its tile: the
+# first wish takes the pink one only, the second the blue one.
+EAR_RING_TILE = {1: {"shape": "roundRect", "fill": "#f090e0"}, 2: {"shape": "roundRect", "fill": "#7fb8f0"}}
+IN_BUBBLE = {"box": [-22, -30, 44, 44]}
+
 WISHES = {
     "fr_removeHairBow": ("🎀", "take out her bow"),
     "fr_comb": ("🪮", "the comb, please"),
@@ -25,8 +30,8 @@ WISHES = {
     "fr_clickMe": ("👩✨", "tap me"),
     "fr_brooch": ("🌼", "the brooch"),
     "fr_box": ("🧰", "the jewellery box"),
-    "fr_earRing1": ("💎", "an ear ring"),
-    "fr_earRing2": ("💎💎", "the matching ear ring"),
+    "fr_earRing1": ("💎", "an ear ring", {**EAR_RING_TILE[1], **IN_BUBBLE}),
+    "fr_earRing2": ("💎💎", "the matching ear ring", {**EAR_RING_TILE[2], **IN_BUBBLE}),
     "fr_necklace": ("📿", "the necklace"),
     "frCupOpensss": ("🚪", "open the cupboard"),
     "fr_pickBoth": ("👩👧➡️", "over there, please"),
@@ -153,8 +158,9 @@ def hair_salon():
         "fsSalonUmbrella": prop("☂️", "umbrella", (56, 50)),
         "fsSalonDoorLeft": door(150, 130, -75),
         "fsSalonDoorRight": door(150, 130, 59, "cupboard"),
-        "fsJewelEarRing1": prop("💎", "ear ring", (56, 44)),
-        "fsJewelEarRing2": prop("💎", "ear ring", (56, 44)),
+        **{f"fsJewelEarRing{n}": dict(prop("💎", "ear ring", (56, 44)),
+                                      look=look("💎", "ear ring", (56, 44), **tile))
+           for n, tile in EAR_RING_TILE.items()},
         "fsJewelNecklace": prop("📿", "necklace", (56, 44)),
         "fsHolder": {"labels": ["blank"], "actions": {"1": "stop"}, "look": nothing()},
         "fsHairWishes": wishes(WISHES),
@@ -177,6 +183,8 @@ def hair_salon():
               "DearRing2": "💎", "Dnecklace": "📿", "Dnuvi": "👧", "Dmom": "👩"}
     for name, emoji in copies.items():
         symbols["fsCopy5" + name[1:]] = copy(emoji)
+    for n, tile in EAR_RING_TILE.items():
+        symbols[f"fsCopy5earRing{n}"]["look"].update(tile)
     kids = [
         ["", "fsSalonRoom", 400, 240],
         ["", "fsSalonMirror", 730, 230],

@@ -84,11 +84,13 @@ def bubble(wishes_symbol):
 
 
 def wishes(pictures):
-    """The wish pictures, one labelled frame each: (label, emoji, caption)."""
+    """The wish pictures, one labelled frame each: (label, emoji, caption), or (label, emoji, caption, look)
+    where the thing is told apart by how it is drawn (its tile's colour)."""
     labels = [p[0] for p in pictures]
     return {"labels": labels, "actions": {"1": "stop"}, "mouseEnabled": False,
             "look": look("", "", (140, 80)),
-            "frameLooks": {p[0]: {"emoji": p[1], "caption": p[2]} for p in pictures}}
+            "frameLooks": {p[0]: {"emoji": p[1], "caption": p[2], **(p[3] if len(p) > 3 else {})}
+                           for p in pictures}}
 
 
 def hint_hand(frames, targets):

@@ -120,11 +120,11 @@ def prop(lib, symbol, emoji, caption, box=(64, 64), frames=None, frame_looks=Non
                    **resting, **given(labels=labels, frameLooks=frame_looks, children=children))
 
 
-def copy_of(lib, symbol, emoji, caption, frames=1, frame_looks=None, box=(58, 58)):
+def copy_of(lib, symbol, emoji, caption, frames=1, frame_looks=None, box=(58, 58), fill="#fff6c8e0"):
     """A drag copy: drawn around its origin, taking no taps."""
     resting = dict(frames=frames, autoPlay=False, actions={str(f): "stop" for f in range(1, frames + 1)}) \
         if frames > 1 else {}
-    return lib.add(symbol, look=look(emoji, box, "ellipse", "#fff6c8e0", "#e0a030", caption, 9), mouseEnabled=False,
+    return lib.add(symbol, look=look(emoji, box, "ellipse", fill, "#e0a030", caption, 9), mouseEnabled=False,
                    mouseChildren=False, **resting, **given(frameLooks=frame_looks))
 
 
@@ -143,10 +143,14 @@ def decor(lib, symbol, emoji, box, fill, caption="", shape="roundRect", size=9):
 
 def wishes(lib, symbol, labels, emoji):
     """The child `hint` of a bubble: one labelled frame a wish, showing its emoji and the wish; an (emoji,
-    words) pair gives the wish its own words, where what serves it is not what its label names."""
+    words) pair gives the wish its own words, where what serves it is not what its label names; a look of
+    its own draws the thing on its tile, as the stage does."""
     looks = {}
     for f, w in enumerate(labels, start=1):
         picture = emoji(w)
+        if isinstance(picture, dict):
+            looks[str(f)] = picture
+            continue
         looks[str(f)] = {"emoji": picture[0], "words": picture[1]} if isinstance(picture, tuple) else {"emoji": picture}
     return lib.add(symbol, frames=len(labels), labels=labels, autoPlay=False,
                    actions={str(f): "stop" for f in range(1, len(labels) + 1)},

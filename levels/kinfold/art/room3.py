@@ -6,9 +6,12 @@ from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, deco
                    level_symbol, look, on_top, place, pose, prop, zone)
 from drawnpictures import drawn  # noqa: E402 (kfart puts levels/ on the path)
 
+# The rings are asked for on their stand's red tile, and carried on it: the duck toy wears those already put on.
+RING_TILE = "#ffb8b8"
+RING_WISH = {"emoji": "⭕", "shape": "roundRect", "fill": RING_TILE, "box": [-17, -21, 34, 34]}
 WISH_EMOJI = {
-    "pickMe": "🙌👧", "B:pickMe": "🙌👶", "wantDuckToy": "🦆", "wantRing1": "⭕", "cleanRufo": "🧻",
-    "wantRing2": "⭕", "fr_playMusic": "🎵🦆", "think1": "🛒", "placeRufo": "👶🛒", "wantSidi": "🪜",
+    "pickMe": "🙌👧", "B:pickMe": "🙌👶", "wantDuckToy": "🦆", "wantRing1": RING_WISH, "cleanRufo": "🧻",
+    "wantRing2": RING_WISH, "fr_playMusic": "🎵🦆", "think1": "🛒", "placeRufo": "👶🛒", "wantSidi": "🪜",
     "pickMe1": "🙌👧", "startAgain": "👆👧", "dropRufo": ("🤢", "Rufo onto the table"), "pickMe2": "🙌👧", "warmWater": "🥣",
     "wantTowel": ("🧻", "the tissues"), "wantDosageToy": ("🥛", "the cup"), "takeSyrup": ("👆👧🥄", "Nuvi takes her syrup"), "wantPhoneToy": "📱", "wantRing": "⭕",
     "wannaJump": "🦘👶", "playWalker": "🛒👶", "wantRufo": "👶", "wantSpoon": "🥄", "wantSyrup": "🧴",
@@ -117,6 +120,7 @@ def add_room3(lib):
     prop(lib, "Coughsyrup_647", "🧴", "syrup", frames=2, box=(60, 60), frame_looks={"2": {"emoji": "🫙"}})
     lib.add("kfRingPicture_L3", look={"emoji": "⭕", "box": [22, 22]}, mouseEnabled=False)
     prop(lib, "Symbol38_772", "🎯", "ring stand", frames=3, frame_looks={"2": {"caption": "one ring"}, "3": {"caption": "no ring"}},
+         fill=RING_TILE,
          children=[place("ring11", "kfRingPicture_L3", -12, 8, to=1), place("ring22", "kfRingPicture_L3", 12, 8, to=2)])
     prop(lib, "kfDuckToy1_L3", "🦆", "duck toy", frames=4,
          frame_looks={"2": {"emoji": "🦆⭕"}, "3": {"emoji": "🦆⭕⭕"}, "4": {"emoji": "🦆🎵"}})
@@ -133,7 +137,7 @@ def add_room3(lib):
               ("Dtowel", drawn("towel"), "towel"), ("Dnuvi", "👧", "Nuvi")]
     for name, emoji, caption in copies:
         copy_of(lib, "kf" + name + "_L3", emoji, caption, box=(80, 80) if name == "Dnuvi" else (58, 58))
-    copy_of(lib, "kfDring_L3", "⭕", "ring", frames=2)
+    copy_of(lib, "kfDring_L3", "⭕", "ring", frames=2, fill=RING_TILE)
     copy_of(lib, "kfDrufo_L3", "👶", "Rufo", frames=4, box=(80, 80), frame_looks={"4": {"emoji": "🤢"}})
 
     zones = {"hitPlace": ((104, 128), (700, 320)), "hitDuck": ((70, 64), (700, 430)),

@@ -5,8 +5,9 @@ is on the wall by the bed."""
 from kfart import (EMPTY, ask_bubbles, character, copies_offstage, copy_of, decor, hint_hand, hud,
                    level_symbol, look, on_top, place, pose, prop, zone)
 
+# Rufo pats the dog when he is tapped: his bubble shows the tap on him, not the dog, which serves nothing.
 WISH_EMOJI = {
-    "wantDog": "🐕", "B:wantDog": "🐕👶", "startDog": "▶️🐕", "thinkNot": "🙅", "pushRufo": "✋👧",
+    "wantDog": "🐕", "B:wantDog": ("👆👶", "Rufo pats the dog"), "startDog": "▶️🐕", "thinkNot": "🙅", "pushRufo": "✋👧",
     "wannaSit": "👧🛏️", "wantBone": "🦴", "wantBall": "⚽", "pickMe": "🙌👧", "B:pickMe": "🙌👶",
     "wantTwister": "🐸", "pickMe1": "🙌👧", "thinkRufo": "👶", "wantRufo": ("👶➡️🛏️", "Rufo to his crib"), "wantCow": "🐄",
     "wantDress": ("👕", "the night suit"), "wantBlanket": "🟦", "wantBook": "📖", "giveLove": "🤗👧", "doPrayer": "🙏👧",

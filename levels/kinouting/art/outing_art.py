@@ -352,7 +352,7 @@ def level1():
     s["L1_Dpaper"] = copy("💌", (60, 60), "card")
     s["L1_Dnuvi"] = copy("👧", (100, 100), "Nuvi")
     s["L1_wishes"] = wishes(["clickMe", "wantPaper", "wantNuvi", "giveCard"],
-                            {"clickMe": "👆👶", "wantPaper": ("💌", "the card"), "wantNuvi": ("👧➡️👶", "Nuvi to Rufo"),
+                            {"clickMe": "👆👶", "wantPaper": ("💌", "the card"), "wantNuvi": ("👧➡️", "Nuvi to the play mat"),
                              "giveCard": ("💌", "give Nuvi the card")}, box=(120, 56))
     s["step1_Rufo_169"] = bubble("L1_wishes", 4, "#f2f7ff")
     # Nuvi's place beside Rufo is shown from its right: she stands in it, and a finger above lay on her face.
