@@ -78,8 +78,9 @@ void Step1_Newnook::decideFirstAction() {
 }
 
 void Step1_Newnook::wishOpened(Asker& a) {
+    // The hand's second frame points at the bottle, its third at Rufo for his hug.
     if (a.row().suffix == "H") input("hitBaby", true);
-    pointHand(2);
+    pointHand(a.row().suffix == "H" ? 2 : 3);
 }
 
 } // namespace cw::newnook
