@@ -198,8 +198,7 @@ void ScreenChecks::wishPictures(const PlayedFrame& f, const StageReading& r, con
             bubbles.insert(k && !k->children().empty() ? s.object : s.object->parent());
         }
     for (const rt::DisplayObject* b : bubbles)
-        if (const auto fault = b ? wordsWithoutPicture(r, *b) : std::nullopt;
-            fault && !leftToMend(level, b->name + " words"))
+        if (const auto fault = b ? wordsWithoutPicture(r, *b) : std::nullopt)
             unpictured.add(f, level + " " + b->name + fault->subject, fault->why);
     if (!cast.level) return;
     std::vector<const rt::DisplayObject*> skip = cast.bubbles;
@@ -208,7 +207,6 @@ void ScreenChecks::wishPictures(const PlayedFrame& f, const StageReading& r, con
         const auto faults = wantedToldApart(r, *cast.level, skip, w);
         if (!faults) continue;
         ++wishesCompared;
-        if (leftToMend(level, w.asker + " " + w.wish)) continue;
         for (const WishFault& fault : *faults)
             lookAlike.add(f, level + " " + w.asker + " \"" + w.wish + "\"" + fault.subject, fault.why);
     }

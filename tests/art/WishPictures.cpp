@@ -113,18 +113,6 @@ rt::Rect boxOf(const rt::DisplayObject* o) {
 
 } // namespace
 
-bool leftToMend(const std::string& level, const std::string& what) {
-    // One entry a line, so that each mend takes out its own line.
-    // clang-format off
-    static const std::set<std::pair<std::string, std::string>> left = {
-        {"Cradlewee-level1", "hintB2 words"},
-        {"Cradlewee-level1", "hintB21 words"},
-        {"Cradlewee-level3", "hintM words"},
-    };
-    // clang-format on
-    return left.count({level, what}) > 0;
-}
-
 std::optional<WishFault> wordsWithoutPicture(const StageReading& stage, const rt::DisplayObject& bubble) {
     bool balloon = false, picture = false;
     std::string words;

@@ -47,9 +47,4 @@ std::optional<std::vector<WishFault>> wantedToldApart(const StageReading& stage,
                                                       const std::vector<const rt::DisplayObject*>& skip,
                                                       const OpenWish& open);
 
-// The wishes of the shipped levels whose bubbles still say theirs in words only ("hintM words") or draw
-// their thing as alike as another thing on the stage ("H wantSpoon"), by level ("Cookaroo-level2"): art
-// left to mend, each reported again once it leaves this list.
-bool leftToMend(const std::string& level, const std::string& what);
-
 } // namespace cwtest

@@ -11,14 +11,14 @@ WISH_EMOJI = {
     "call_friend2": "👧", "call_friend3": "👦", "dont_play": "🙅", "react1": "🤔", "no_mom": "😞",
     "call_friend": "☎️", "hurray": "🎉", "no_brother": "👶", "showCrib": "🛏️", "excited": "🤩",
     "welcome1": "🤗", "cute": "🥰", "want_to_see": "👀", "hello": "👋", "wow": "😮", "nice": "😊",
-    "talk": "💬", "dialog": "💬", "yes_mom": "🙋", "fitted_sheet": "🛏️", "bed_sheet": drawn("sheet"),
+    "talk": "🗣️", "dialog": "🗣️", "yes_mom": "🙋", "fitted_sheet": "🛏️", "bed_sheet": drawn("sheet"),
     "bed_sheet1": "✋〰️", "locker": "🗄️", "long_bumper": "🟦", "long_bumper1": "🟦", "small_bumper": "🟪",
     "small_bumper1": "🟪", "blanket": "🟫", "pillow": "🛌", "rattle": "🪇", "doll": "🪆", "music_toy": "🎵",
     "hanging_toy": "🎠", "prepared_bed": "✨", "move_hand": "✋👶", "move_hand1": "✋👶", "stop_crying": "🤫",
     "baby_crying": "😭", "shee_potty": "💩", "mom3": "👩", "got_dirty_nappy": "💩", "dirty_nappy": "💩",
     "new_nappy": "🩲", "mom1": "👩", "doll1": "🪆", "princess_story": "👸", "book": "📖", "lamp": "💡",
     "mom2": "👩", "proud": "🥰", "dinner": "🍲", "check": "🩺", "want_quillo": "👶", "hungry": "🍼",
-    "what_happen": "❓", "tissue": "🧻", "move_tissue": "✋", "powder": "🧴", "no_nuvi": "🙅",
+    "what_happen": "😮❓", "tissue": "🧻", "move_tissue": "✋", "powder": "🧴", "no_nuvi": "🙅",
     "sleeping_time": "🌙", "cloth": drawn("cloth"), "pacifier": drawn("dummy"),
 }
 
