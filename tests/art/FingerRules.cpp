@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 namespace cwtest {
 namespace {
@@ -192,13 +193,25 @@ const ToMend kToMend[] = {
     {"Playnook-level5", 738, 290},       // nothing serves there
 };
 
-bool stillToMend(const std::string& screen, const FingerFault& fault) {
-    return std::any_of(std::begin(kToMend), std::end(kToMend), [&](const ToMend& m) {
+std::optional<int> stillToMend(const std::string& screen, const FingerFault& fault) {
+    if (std::getenv("CW_DIAG_ALL")) return std::nullopt;
+    for (int i = 0; i < int(std::size(kToMend)); ++i) {
+        const ToMend& m = kToMend[i];
         const std::string level = m.level;
-        return screen.starts_with(level) &&
-               (screen.size() == level.size() || !std::isdigit(screen[level.size()])) &&
-               std::fabs(fault.tip.x - m.x) <= 1 && std::fabs(fault.tip.y - m.y) <= 1;
-    });
+        if (screen.starts_with(level) && (screen.size() == level.size() || !std::isdigit(screen[level.size()])) &&
+            std::fabs(fault.tip.x - m.x) <= 1 && std::fabs(fault.tip.y - m.y) <= 1)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> staleToMend(const std::string& episode, const std::set<int>& met) {
+    std::vector<std::string> out;
+    for (int i = 0; i < int(std::size(kToMend)); ++i)
+        if (std::string(kToMend[i].level).starts_with(episode + "-") && !met.contains(i))
+            out.push_back(std::string(kToMend[i].level) + " at " + std::to_string(kToMend[i].x) + ", " +
+                          std::to_string(kToMend[i].y));
+    return out;
 }
 
 std::vector<FingerFault> fingerFaults(const StageReading& r, const Wanted& wanted,
