@@ -227,12 +227,8 @@ void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const Fram
     for (const FingerFault& fault : fingerFaults(r, cast.wanted, characters, notFingers, fingersJudged))
         if (const auto known = stillToMend(f.screen, fault))
             fingersToMendMet.insert(*known);
-        else {
+        else
             finger.add(f, fault.subject, fault.why);
-            static std::set<std::string> diagSeen;
-            const std::string key = f.screen.substr(0, 20) + fault.subject + std::to_string(int(fault.tip.x)) + "," + std::to_string(int(fault.tip.y));
-            if (std::getenv("CW_DIAG_ALL") && diagSeen.insert(key).second) std::fprintf(stderr, "DIAG %s | %s | %s\n", f.screen.c_str(), fault.subject.c_str(), fault.why.c_str());
-        }
     for (const Seen& s : r.seen) {
         if (s.kind == Seen::Kind::Picture) {
             glyphCut(f, r, s, hands, characters);

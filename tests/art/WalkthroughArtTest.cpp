@@ -28,7 +28,8 @@ namespace {
 // many hint fingers were held against it.
 std::set<std::string> checkEveryScreen(const std::function<PlayedRun(const PlayWatch&)>& play,
                                        const std::string& run, int* wishesCompared = nullptr,
-                                       int* fingersJudged = nullptr, std::set<int>* fingersToMendMet = nullptr) {
+                                       int* fingersJudged = nullptr,
+                                       std::set<int>* fingersToMendMet = nullptr) {
     ScreenChecks checks;
     FlickerWatch flicker;
     std::set<std::string> screens;
@@ -90,10 +91,9 @@ TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     const Played& p = GetParam();
     int wishesCompared = 0, fingers = 0;
     std::set<int> toMendMet;
-    const auto screens =
-        checkEveryScreen([&](const PlayWatch& w) { return playWatched(p.episode, p.seed, w); },
-                         p.episode + " under seed " + std::to_string(p.seed), &wishesCompared, &fingers,
-                         &toMendMet);
+    const auto screens = checkEveryScreen(
+        [&](const PlayWatch& w) { return playWatched(p.episode, p.seed, w); },
+        p.episode + " under seed " + std::to_string(p.seed), &wishesCompared, &fingers, &toMendMet);
     expectEpisodeScreens(screens, p.episode);
     // The bubbles' pictures were compared with what serves their wishes, read from the levels' rows.
     EXPECT_GT(wishesCompared, 0) << "no open wish's picture was compared with what serves it";
