@@ -179,8 +179,8 @@ const ToMend kToMend[] = {
     // The crib's finger points up at Nuvi from under her name, 10 px short of her: raised, it covers the
     // name.
     {"Cradlewee-level1", 330, 374},
-    // On the first frame of the bib wish the finger already shows the bib, which the rows do not yet name
-    // as serving: the reading of the level's rows, not the art, misses the bib's pick there.
+    // The bib's finger as the bib wish opens: the bib is lifted by the level's own pick switch (any thing
+    // with a copy named "D" and its name), which no row names, so the rows read show only the tray's picks.
     {"Playnook-level4", 110, 153},
 };
 
