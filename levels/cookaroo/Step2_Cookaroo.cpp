@@ -255,6 +255,7 @@ void Step2_Cookaroo::tapRows() {
              [this] {
                  trayBowlTaken("DhitAppleBolwTbl", "applBowl");
                  input("hitBabyPlace", true);
+                 pointHand("babyLbl"); // where the bowl goes, the place the heroine was set down at
              }},
         {.name = "hitTrayBowls",
          .when = whileOpen("H", "wantBerryBowlTbl"),
@@ -262,6 +263,7 @@ void Step2_Cookaroo::tapRows() {
              [this] {
                  trayBowlTaken("DhitBerryBolwTbl", "berryBowl");
                  input("hitBabyPlace", true);
+                 pointHand("babyLbl"); // where the bowl goes, the place the heroine was set down at
              }},
         {.name = "spoon", .when = whileOpen("H", "wantSpoonSpa"), .tap = [this] { spatulaTaken(); }},
         {.name = "stoveBowl",

@@ -226,8 +226,8 @@ void Step3_Cookaroo::wishOpened(Asker& a) {
         open({"hitRufoSpoon"}, "rufoSpoonLbl");
     else if (wish == "wantToy")
         open({"toyMc", "hitRufo"}, "toyMcLbl");
-    else if (wish == "wantPureeSpoon")
-        open({"hitRufoSpoon"}, "spoonLbl");
+    else if (wish == "wantPureeSpoon") // the spoon dips in the bowl: the finger shows the bowl
+        open({"hitRufoSpoon"}, "spoonBowlLbl");
     else if (spoonfulOf(wish) > 1)
         open({"hitRufoSpoon"}, "spoonBowlLbl");
     else if (wish == "wantWater")

@@ -276,7 +276,9 @@ void Step5_CradleweeBaby2::SetHand() {
         if ((label == "drag_sheet" && wish == "h_sheet4") || (label == "drag_bg" && wish == "h_bg"))
             pointHand("hand_sheet");
         if (label == "drag_pillow" && wish == "h_pillow") pointHand("hand_pillow5");
-    } else if ((copy == "Dnuvi" && wish == "h_crib") || (copy == "Drufo" && wish == "h_rufo")) {
+    } else if (copy == "Dnuvi" && wish == "h_crib") {
+        pointHand("hand_nuvidrop"); // her place at the crib's side, where she is put down
+    } else if (copy == "Drufo" && wish == "h_rufo") {
         pointHand("hand_crib");
     }
 }

@@ -18,6 +18,14 @@ using S = PlaynookSounds;
 
 const char* const TOYS[] = {"trayshoe", "trayrattle", "trayapple", "trayoctopus", "traypen"};
 
+// The hint hand's frame pointing at a toy set aside: frames 7 to 11 point at them top to bottom.
+int asideFinger(const std::string& toy) {
+    static const char* const topToBottom[] = {"traypen", "trayoctopus", "trayrattle", "trayapple",
+                                              "trayshoe"};
+    const auto at = std::find(std::begin(topToBottom), std::end(topToBottom), toy);
+    return at == std::end(topToBottom) ? 1 : 7 + int(at - std::begin(topToBottom));
+}
+
 LevelConstants level5() {
     LevelConstants c = playnookConstants(5, 360, 4, 5, "nuvi1");
     AskerRow heroine = heroineAsker("nuvi1");
@@ -296,7 +304,7 @@ void Step5_Playnook::SetHand() {
             pointHand(1);
             input("droptray", true, true);
         } else if (wish == selectedToy) {
-            pointHand(3);
+            pointHand(asideFinger(selectedToy));
         } else if (wish == "h_rattle") {
             pointHand(4);
         } else if (wish == "h_askrewardoctopus") {

@@ -169,36 +169,40 @@ Wanted wantedNow(const cw::LevelKit& kit) {
 
 // The hint fingers whose faults the art still has: a finger of an older round drawn beside a thing (its tip
 // short of the zone, at a character's face or on a neighbour), each to be moved onto what serves. A fault
-// found anywhere else is reported; an entry goes once its finger is mended.
+// found anywhere else is reported; an entry no frame of its episode's walkthrough meets any more fails
+// that walkthrough, so that it goes once its finger is mended.
 struct ToMend {
     const char* level;
     int x, y; // the tip
 };
 const ToMend kToMend[] = {
-    {"Cookaroo-level2", 300, 374},       // nothing serves there
-    {"Cookaroo-level3", 340, 402},       // nothing serves there
-    {"Cradlewee-level1", 330, 374},      // nothing serves there
-    {"Cradlewee1-level3", 430, 319},     // on 👶👕, which hitHand leaves out
-    {"CradleweeBaby2-level5", 620, 340}, // nothing serves there
-    {"Festoria-level2", 480, 240},       // on 🧴, which hitPlaceShampoo leaves out
-    {"Kinfold-level1", 655, 162},        // nothing serves there
-    {"Kinfold-level3", 480, 150},        // nothing serves there
-    {"Kinfold-level3", 654, 308},        // on a face
-    {"Kinfold-level4", 370, 169},        // nothing serves there
-    {"Kinfold-level4", 430, 169},        // nothing serves there
-    {"Kinmuddle-level1", 503, 345},      // nothing serves there
-    {"Kinmuddle-level4", 353, 380},      // on 🎹, which hitBaby5 leaves out
-    {"Playnook-level4", 110, 153},       // the bib's finger, still shown as the lunch wish opens
-    {"Playnook-level5", 738, 290},       // nothing serves there
+    // The crib's finger points up at Nuvi from under her name, 10 px short of her: raised, it covers the
+    // name.
+    {"Cradlewee-level1", 330, 374},
+    // The bib's finger as the bib wish opens: the bib is lifted by the level's own pick switch (any thing
+    // with a copy named "D" and its name), which no row names, so the rows read show only the tray's picks.
+    {"Playnook-level4", 110, 153},
 };
 
-bool stillToMend(const std::string& screen, const FingerFault& fault) {
-    return std::any_of(std::begin(kToMend), std::end(kToMend), [&](const ToMend& m) {
+std::optional<int> stillToMend(const std::string& screen, const FingerFault& fault) {
+    for (int i = 0; i < int(std::size(kToMend)); ++i) {
+        const ToMend& m = kToMend[i];
         const std::string level = m.level;
-        return screen.starts_with(level) &&
-               (screen.size() == level.size() || !std::isdigit(screen[level.size()])) &&
-               std::fabs(fault.tip.x - m.x) <= 1 && std::fabs(fault.tip.y - m.y) <= 1;
-    });
+        if (screen.starts_with(level) &&
+            (screen.size() == level.size() || !std::isdigit(screen[level.size()])) &&
+            std::fabs(fault.tip.x - m.x) <= 1 && std::fabs(fault.tip.y - m.y) <= 1)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> staleToMend(const std::string& episode, const std::set<int>& met) {
+    std::vector<std::string> out;
+    for (int i = 0; i < int(std::size(kToMend)); ++i)
+        if (std::string(kToMend[i].level).starts_with(episode + "-") && !met.contains(i))
+            out.push_back(std::string(kToMend[i].level) + " at " + std::to_string(kToMend[i].x) + ", " +
+                          std::to_string(kToMend[i].y));
+    return out;
 }
 
 std::vector<FingerFault> fingerFaults(const StageReading& r, const Wanted& wanted,

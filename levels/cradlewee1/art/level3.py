@@ -43,7 +43,7 @@ NAIL_X = [-180, -140, -100, -60, -20, 20, 60, 100, 140, 180]
 PATCH_AT = [(-140, -70), (0, -80), (140, -70), (-150, 0), (0, 0), (150, 0), (-140, 70), (0, 80), (140, 70)]
 # Rufo, Nuvi and Mother are shown from their right side, at the body, clear of the face.
 RUFO_SIDE = (432, 320, "left")
-HINT = {2: (700, 420), 4: (430, 335), 5: (250, 300), 6: (585, 335, "left"), 7: RUFO_SIDE, 8: (400, 250),
+HINT = {2: (700, 420), 4: (454, 345, "left"), 5: (250, 300), 6: (585, 335, "left"), 7: RUFO_SIDE, 8: (400, 250),
         9: RUFO_SIDE, 10: RUFO_SIDE, 11: RUFO_SIDE, 12: RUFO_SIDE, 13: RUFO_SIDE, 14: (725, 305, "left")}
 CUPBOARD = {"socks": (73, 232), "mittons": (122, 229), "cap": (62, 264), "pant": (95, 264), "dress": (132, 266),
             "diper": (76, 297), "wCloth": (124, 299)}

@@ -1187,7 +1187,7 @@ def level5():
                             "frameLooks": {"2-16": {"fill": "#b07ad0"}}, "mouseChildren": False}
     s.update(hint_hand("babyHand5", {"hand_curtain": (730, 140), "hand_nuvi5": (200, 276), "hand_ceil": (600, 80),
                                      "hand_wall": (330, 140), "hand_sheet": (430, 270), "hand_pillow5": (430, 270),
-                                     "hand_crib": (620, 320)}))
+                                     "hand_crib": (620, 320), "hand_nuvidrop": (480, 300)}))
     s["babyWall"] = {"frames": 2, "look": look("", "", (320, 130), shape="rect", fill="#f4ecd8", stroke="#d8c8a8"),
                      "frameLooks": {"2": {"fill": "#ffc8dc"}}, "mouseEnabled": False,
                      "actions": {"1": "stop"}}

@@ -228,6 +228,8 @@ def symbols():
         "fsTowelCopy": copy(drawn("towel"), "towel"),
         "fsRobeCopy": copy("🥋", "bathrobe"),
         "fsZoneSmallBath": zone(50, 50),
+        # Rufo's head and the shampoo drawn on it: a rub on either lathers him.
+        "fsZoneShampoo": {"look": {"paint": False, "box": [-25, -75, 50, 100]}},
         "fsZoneBath": zone(110, 110),
         "fsZoneTub": zone(260, 110),
     })
@@ -263,7 +265,7 @@ def scene(hud):
         place("hitPlaceBubbleSoap", "fsZoneTub", TUB),
         place("hitPlaceLiquidSoap", "fsZoneBath", SPONGE),
         place("hitPlaceKeepTurtle", "fsZoneTub", TUB),
-        place("hitPlaceShampoo", "fsZoneSmallBath", HEAD_IN),
+        place("hitPlaceShampoo", "fsZoneShampoo", HEAD_IN),
         place("hitPlaceKeepCap", "fsZoneBath", CAP_PLACE),
         place("hitPlaceBody1", "fsZoneBath", (RUFO_IN[0], RUFO_IN[1] + 20)),
         place("hitPlacePickProtector", "fsZoneSmallBath", ICONS[1]),

@@ -199,7 +199,8 @@ def finger(x, y, box, side=None):
     """The hint pointer beside what it points at, clear of it: a character from its side at the height of
     the face, a thing from above (from under its words on the top row, from its side just under that row),
     a bare point from above; `side` "above" keeps a thing's finger above it where its side holds a bubble,
-    "point" takes the point as bare (a part of a character: the shoe he wears)."""
+    "point" takes the point as bare (a part of a character: the shoe he wears); "left" brings a tall thing's
+    finger from its left where its right holds a face."""
     if box is None or side == "point":
         return "kfHintPointer", x, y - 34
     w, h = box
@@ -210,9 +211,31 @@ def finger(x, y, box, side=None):
     above = y - h / 2 - 22
     if h >= 90 or above - 20 < TOP_ROW + 52:
         at_face = y - h / 5 if h >= 90 else y
-        return ("kfHintPointerLeft", x + w / 2 + 22, at_face) if x + w / 2 + 44 < 794 else \
+        return ("kfHintPointerLeft", x + w / 2 + 22, at_face) if x + w / 2 + 44 < 794 and side != "left" else \
             ("kfHintPointerRight", x - w / 2 - 22, at_face)
     return "kfHintPointer", x, above
+
+
+WORDS_DEPTH = 24  # px of a thing's words under its box, where a finger from under the top row points
+
+
+def take_words(lib, scene, x, y):
+    """A top-row thing's finger points up at its words, under it: the thing takes a tap on its words too
+    (a zone drawn without paint, a child of the thing, across the band of its words)."""
+    for child in scene:
+        if abs(child.get("x", 0) - x) > 2 or abs(child.get("y", 0) - y) > 2:
+            continue
+        thing = lib.get(child.get("symbol"), {})
+        look_ = thing.get("look", {})
+        if not look_.get("caption") or len(look_.get("box", ())) != 2:
+            continue
+        w, h = look_["box"]
+        band = "kfUnderWords_%dx%d" % (w, h)
+        if band not in lib:
+            zone(lib, band, (-w / 2, h / 2, w, WORDS_DEPTH))
+        kids = thing.setdefault("children", [])
+        if not any(k.get("symbol") == band for k in kids):
+            kids.append(place("", band))
 
 
 def hint_hand(lib, symbol, targets, scene):
@@ -221,7 +244,10 @@ def hint_hand(lib, symbol, targets, scene):
     frames = max(targets) if targets else 1
     kids = []
     for f, (x, y, *side) in sorted(targets.items()):
-        pointer, px, py = finger(x, y, box_at(lib, scene, x, y), *side)
+        box = box_at(lib, scene, x, y)
+        pointer, px, py = finger(x, y, box, *side)
+        if pointer == "kfHintPointerUp":
+            take_words(lib, scene, x, y)
         kids.append(place("", pointer, px, py, at=f))
     return lib.add(symbol, frames=frames, autoPlay=False, actions={str(f): "stop" for f in range(1, frames + 1)},
                    children=kids, mouseEnabled=False, mouseChildren=False)

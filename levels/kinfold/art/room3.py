@@ -27,8 +27,8 @@ SHELF = {"duckToy": 130, "phoneToy": 200, "sidi": 270, "tissue": 340, "bowl1": 4
          "dosageToy": 620, "handToy": 690, "towel": 760}
 # The ladder's place from above: at its side the finger would lie across Nuvi's bubble.
 # The walker's place and Rufo's beside it are shown from above, off the faces beside them.
-HINTS = {2: (700, 320, "above"), 3: (700, 430), 5: (290, 330), 6: (600, 330), 7: (760, 232, "above"),
-         8: (490, 330, "above"), 9: (600, 330), 11: (370, 330), 12: (480, 300), 13: (350, 322), 14: (480, 300), 15: (200, 320),
+HINTS = {2: (700, 320, "above"), 3: (700, 430), 5: (290, 330), 6: (600, 330, "left"), 7: (760, 232, "above"),
+         8: (490, 330, "above"), 9: (600, 330, "left"), 11: (370, 330), 12: (480, 300), 13: (350, 322), 14: (480, 300), 15: (200, 320),
          16: (300, 404), 17: (770, 430), 18: (SHELF["spoon"], 100)}
 
 MOODS = {"normal": None, "watch": None, "tense": None, "sobbing": None, "crying": None}

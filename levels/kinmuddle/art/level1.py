@@ -231,7 +231,7 @@ def build():
                  ("pick_nappy", (d["nanny2"][0] + 28, d["nanny2"][1] + 14)), ("pick_nanny", "nanny5"),
                  ("pick_Dnappy", (d["crib"][0] + 40, d["crib"][1] + 14)), ("paper", "paper"), ("pencil", "pencil"),
                  ("tissue", "tissue"), ("napkin", "napkin"), ("remote", "remote"), ("comic", "comic"),
-                 ("book", "magazine"), ("give_rufo", "crib"), ("give_comic", "baby6"), ("give_baby5", "baby5"),
+                 ("book", "magazine"), ("give_rufo", "hitRufoC"), ("give_comic", "baby6"), ("give_baby5", "baby5"),
                  ("drop_baby2", "hitBaby2"), ("drop_baby3", "hitBaby3"), ("drop_baby4", "hitBaby4"),
                  ("drop_baby5", "hitBaby5"), ("drop_baby6", "hitBaby6"), ("drop_nanny1", "hitNanny1"),
                  ("drop_nanny2", "hitNanny2"), ("drop_nanny3", "hitNanny3"), ("drop_nanny4", "hitNanny4"),

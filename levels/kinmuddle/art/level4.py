@@ -147,7 +147,8 @@ def build():
 
     # Zones.
     for n in range(1, 6):
-        s.zone("hitBaby%d" % n, *s.positions["baby%d" % n])
+        # Nuvi's place takes in the toy drawn at her left, where her finger points from
+        s.zone("hitBaby%d" % n, *s.positions["baby%d" % n], **({"box": (-65, -55, 110, 110)} if n == 5 else {}))
         s.zone("hitNanny%d" % n, *s.positions["nanny%d" % n])
     s.zone("hitCrib", *s.positions["crib"], box=(100, 64))
     s.zone("hitRufo1", *s.positions["rufo1"], box=(56, 56))

@@ -123,7 +123,7 @@ class Scene:
         return symbol
 
     def zone(self, name, x, y, box=(90, 110)):
-        symbol = self.prefix + "zone_%dx%d" % tuple(box)
+        symbol = self.prefix + "zone_" + "x".join("%d" % v for v in box).replace("-", "m")
         if symbol not in self.syms:
             self.sym(symbol, **zone(list(box)))
         self.put(name, symbol, x, y)
@@ -141,8 +141,12 @@ class Scene:
         self.put(name, symbol, -300, 240)
 
     def box_of(self, name):
-        """The box an instance's own look draws, (w, h), or None."""
+        """The box an instance's own look draws, (w, h) about its origin (a box off its origin reaches as far
+        each way as on its wider side), or None."""
         box = self.syms.get(self.placed.get(name), {}).get("look", {}).get("box")
+        if box and len(box) == 4:
+            x, y, w, h = box
+            return 2 * max(-x, x + w), 2 * max(-y, y + h)
         return tuple(box) if box and len(box) == 2 else None
 
     def hint_hand(self, targets):

@@ -154,7 +154,11 @@ def add_level5(lib):
     add_bubble(lib, "hintEthanste05_1111", WISHES, stroke="#6d4c41")
     add_bubble(lib, "L5_ethanBubble", ETHAN_WISHES, stroke="#6d4c41")
     add_bubble(lib, "L5_momBubble", MOM_WISHES, stroke="#8e24aa")
-    add_hand(lib, "L5_hand", {2: AT["tray1"], 3: (ASIDE_X, 325), 4: AT["rufo1"], 5: AT["dropmom2"], 6: AT["nuvi1"]})
+    # frames 7 to 11: the toys set aside, top to bottom, each from its left (they stand too close for a
+    # finger above one)
+    aside = {7 + i: {"emoji": "👉", "box": [ASIDE_X - 60, y - 18, 36, 36]} for i, y in enumerate(ASIDE_Y)}
+    add_hand(lib, "L5_hand", {2: AT["tray1"], 3: (ASIDE_X, 325), 4: AT["rufo1"], 5: AT["dropmom2"], 6: AT["nuvi1"],
+                              **aside})
 
     def place(name, symbol, where=None):
         return child(name, symbol, *(where or AT[name]), at=ROOM)
