@@ -1,6 +1,7 @@
 #include "FingerRules.hpp"
 
 #include "Emoji.hpp"
+#include "WishPictures.hpp"
 
 #include "episode/LevelBase.hpp"
 #include "episode/kit/LevelKit.hpp"
@@ -163,6 +164,10 @@ Wanted wantedNow(const cw::LevelKit& kit) {
     };
     for (const std::string& name : kit.constants().pickables)
         if (dropServes(kit, defaultCopy(name)) || chosen(defaultCopy(name))) named(level, name, true, out);
+    // The level's pick switch may lift a copy from the thing of its name, which no row names.
+    for (const cw::DropRule& d : rows.drops())
+        if (const std::string name = liftedByCopyName(kit, d.copy); !name.empty() && dropHeld(kit, d))
+            named(level, name, true, out);
     // A wish the level's own code serves (a gesture, a switch of its own) names nothing here.
     return out.empty() ? Wanted{} : Wanted{out};
 }
@@ -179,9 +184,6 @@ const ToMend kToMend[] = {
     // The crib's finger points up at Nuvi from under her name, 10 px short of her: raised, it covers the
     // name.
     {"Cradlewee-level1", 330, 374},
-    // The bib's finger as the bib wish opens: the bib is lifted by the level's own pick switch (any thing
-    // with a copy named "D" and its name), which no row names, so the rows read show only the tray's picks.
-    {"Playnook-level4", 110, 153},
 };
 
 std::optional<int> stillToMend(const std::string& screen, const FingerFault& fault) {

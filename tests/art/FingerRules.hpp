@@ -34,7 +34,8 @@ using Wanted = std::optional<std::vector<Serving>>;
 
 // What serves the wishes open now in the level of `kit`, by its rows: with a copy carried, the targets
 // of the drops of that copy; else the things whose tap rows or pick rows serve, and the things whose
-// pick lifts a copy a drop row of an open wish takes.
+// pick (a row's, the level's pickables' or its pick switch's by copy name) lifts a copy a drop row of an
+// open wish takes.
 Wanted wantedNow(const cw::LevelKit& kit);
 
 struct FingerFault {
