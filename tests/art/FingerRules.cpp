@@ -11,7 +11,6 @@
 #include "tests/support/StageGeometry.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace cwtest {
@@ -170,41 +169,6 @@ Wanted wantedNow(const cw::LevelKit& kit) {
             named(level, name, true, out);
     // A wish the level's own code serves (a gesture, a switch of its own) names nothing here.
     return out.empty() ? Wanted{} : Wanted{out};
-}
-
-// The hint fingers whose faults the art still has: a finger of an older round drawn beside a thing (its tip
-// short of the zone, at a character's face or on a neighbour), each to be moved onto what serves. A fault
-// found anywhere else is reported; an entry no frame of its episode's walkthrough meets any more fails
-// that walkthrough, so that it goes once its finger is mended.
-struct ToMend {
-    const char* level;
-    int x, y; // the tip
-};
-const ToMend kToMend[] = {
-    // The crib's finger points up at Nuvi from under her name, 10 px short of her: raised, it covers the
-    // name.
-    {"Cradlewee-level1", 330, 374},
-};
-
-std::optional<int> stillToMend(const std::string& screen, const FingerFault& fault) {
-    for (int i = 0; i < int(std::size(kToMend)); ++i) {
-        const ToMend& m = kToMend[i];
-        const std::string level = m.level;
-        if (screen.starts_with(level) &&
-            (screen.size() == level.size() || !std::isdigit(screen[level.size()])) &&
-            std::fabs(fault.tip.x - m.x) <= 1 && std::fabs(fault.tip.y - m.y) <= 1)
-            return i;
-    }
-    return std::nullopt;
-}
-
-std::vector<std::string> staleToMend(const std::string& episode, const std::set<int>& met) {
-    std::vector<std::string> out;
-    for (int i = 0; i < int(std::size(kToMend)); ++i)
-        if (std::string(kToMend[i].level).starts_with(episode + "-") && !met.contains(i))
-            out.push_back(std::string(kToMend[i].level) + " at " + std::to_string(kToMend[i].x) + ", " +
-                          std::to_string(kToMend[i].y));
-    return out;
 }
 
 std::vector<FingerFault> fingerFaults(const StageReading& r, const Wanted& wanted,

@@ -10,7 +10,6 @@
 #include "StageReading.hpp"
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -42,14 +41,6 @@ struct FingerFault {
     std::string subject, why;
     rt::Point tip; // of the finger at fault
 };
-
-// A fault the art still has, by the level's screen ("Cookaroo-level2") and where the finger's tip is
-// (whole pixels): known, listed to be mended, and not reported meanwhile. The number of its entry.
-std::optional<int> stillToMend(const std::string& screen, const FingerFault& fault);
-
-// The entries of `episode` listed to be mended that no fault `met` (by their numbers) matched: mended
-// already, they must leave the list ("Kinfold-level3 at 480, 150").
-std::vector<std::string> staleToMend(const std::string& episode, const std::set<int>& met);
 
 // The faults of the hint fingers drawn on the stage: pointing glyphs outside the bubbles and outside what
 // follows the pointer (the hand cursor, the copy carried), not hidden under a card. `judged` counts the
