@@ -45,7 +45,11 @@ struct LevelConstants {
     std::optional<double> parkX{};
     bool hidesMouse = false; // hideMouse hides the system cursor
     bool picksNeedCanPick = true;
-    std::vector<std::string> pickables{};              // names the pick switch hands to attachDragObject
+    std::vector<std::string> pickables{}; // names the pick switch hands to attachDragObject
+    // The pick switch also lifts, from any thing tapped that no row took, its copy ("D" and its name)
+    // where the level has one: the toys and things a level lets the player take at any time. A level
+    // whose switch lifts so says it here, and what reads the level's picks reads it from here.
+    bool picksByCopyName = false;
     std::vector<std::string> noReturn{};               // copies that a missed drop leaves on the pointer
     std::vector<std::string> steppingHomes{};          // homes that step one frame on instead of hiding
     std::vector<std::string> keptSteps{};              // stepping homes a glide home leaves stepped

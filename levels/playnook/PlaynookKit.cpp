@@ -38,6 +38,7 @@ LevelConstants playnookConstants(int number, int clock, int barStep, int bonusFa
     c.winClip = std::move(winClip);
     c.winLabel = "happy";
     c.cues = playnookCues();
+    c.picksByCopyName = true; // PlaynookLevel::pick
     return c;
 }
 

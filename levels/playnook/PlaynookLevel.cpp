@@ -75,7 +75,8 @@ void PlaynookLevel::pickUp(const std::string& copy, const std::string& home) {
 }
 
 void PlaynookLevel::pick(const std::string& name) {
-    if (!name.empty() && find("D" + name)) pickUp("D" + name, name);
+    if (constants().picksByCopyName && !name.empty() && find(defaultCopyOf(name)))
+        pickUp(defaultCopyOf(name), name);
 }
 
 void PlaynookLevel::release() {

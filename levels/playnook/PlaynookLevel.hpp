@@ -57,8 +57,9 @@ public:
     void onEnter(rt::Event& event) override;
 
 protected:
-    // A tap no pick row took lifts the copy named after what was tapped ("D" + its name), if the
-    // level has one, from there: the toys and things a level lets the player take at any time.
+    // With picksByCopyName (these levels' own, level 1 aside): a tap no pick row took lifts the copy
+    // named after what was tapped ("D" + its name), if the level has one, from there: the toys and things
+    // a level lets the player take at any time.
     void pick(const std::string& name) override;
 };
 

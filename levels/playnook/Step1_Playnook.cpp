@@ -38,6 +38,7 @@ MoodLadder rufoAndMotherJump() {
 
 LevelConstants level1() {
     LevelConstants c = playnookConstants(1, 180, 12, 4, "nuvi2");
+    c.picksByCopyName = false; // its own pick switch lifts a shelf toy by its frame label
     c.askers = {heroineAsker("nuvi1"),
                 otherAsker("mhint", "rufo1", "charReaction", 50, rufoAndMother(), rufoAndMotherJump(), true),
                 otherAsker("momhint", "", "charReaction", 50, rufoAndMother(), rufoAndMotherJump(), true)};

@@ -1,6 +1,7 @@
 #include "FingerRules.hpp"
 
 #include "Emoji.hpp"
+#include "WishPictures.hpp"
 
 #include "episode/LevelBase.hpp"
 #include "episode/kit/LevelKit.hpp"
@@ -10,7 +11,6 @@
 #include "tests/support/StageGeometry.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace cwtest {
@@ -163,46 +163,12 @@ Wanted wantedNow(const cw::LevelKit& kit) {
     };
     for (const std::string& name : kit.constants().pickables)
         if (dropServes(kit, defaultCopy(name)) || chosen(defaultCopy(name))) named(level, name, true, out);
+    // The level's pick switch may lift a copy from the thing of its name, which no row names.
+    for (const cw::DropRule& d : rows.drops())
+        if (const std::string name = liftedByCopyName(kit, d.copy); !name.empty() && dropHeld(kit, d))
+            named(level, name, true, out);
     // A wish the level's own code serves (a gesture, a switch of its own) names nothing here.
     return out.empty() ? Wanted{} : Wanted{out};
-}
-
-// The hint fingers whose faults the art still has: a finger of an older round drawn beside a thing (its tip
-// short of the zone, at a character's face or on a neighbour), each to be moved onto what serves. A fault
-// found anywhere else is reported; an entry no frame of its episode's walkthrough meets any more fails
-// that walkthrough, so that it goes once its finger is mended.
-struct ToMend {
-    const char* level;
-    int x, y; // the tip
-};
-const ToMend kToMend[] = {
-    // The crib's finger points up at Nuvi from under her name, 10 px short of her: raised, it covers the
-    // name.
-    {"Cradlewee-level1", 330, 374},
-    // The bib's finger as the bib wish opens: the bib is lifted by the level's own pick switch (any thing
-    // with a copy named "D" and its name), which no row names, so the rows read show only the tray's picks.
-    {"Playnook-level4", 110, 153},
-};
-
-std::optional<int> stillToMend(const std::string& screen, const FingerFault& fault) {
-    for (int i = 0; i < int(std::size(kToMend)); ++i) {
-        const ToMend& m = kToMend[i];
-        const std::string level = m.level;
-        if (screen.starts_with(level) &&
-            (screen.size() == level.size() || !std::isdigit(screen[level.size()])) &&
-            std::fabs(fault.tip.x - m.x) <= 1 && std::fabs(fault.tip.y - m.y) <= 1)
-            return i;
-    }
-    return std::nullopt;
-}
-
-std::vector<std::string> staleToMend(const std::string& episode, const std::set<int>& met) {
-    std::vector<std::string> out;
-    for (int i = 0; i < int(std::size(kToMend)); ++i)
-        if (std::string(kToMend[i].level).starts_with(episode + "-") && !met.contains(i))
-            out.push_back(std::string(kToMend[i].level) + " at " + std::to_string(kToMend[i].x) + ", " +
-                          std::to_string(kToMend[i].y));
-    return out;
 }
 
 std::vector<FingerFault> fingerFaults(const StageReading& r, const Wanted& wanted,

@@ -10,7 +10,6 @@
 #include "StageReading.hpp"
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -34,21 +33,14 @@ using Wanted = std::optional<std::vector<Serving>>;
 
 // What serves the wishes open now in the level of `kit`, by its rows: with a copy carried, the targets
 // of the drops of that copy; else the things whose tap rows or pick rows serve, and the things whose
-// pick lifts a copy a drop row of an open wish takes.
+// pick (a row's, the level's pickables' or its pick switch's by copy name) lifts a copy a drop row of an
+// open wish takes.
 Wanted wantedNow(const cw::LevelKit& kit);
 
 struct FingerFault {
     std::string subject, why;
     rt::Point tip; // of the finger at fault
 };
-
-// A fault the art still has, by the level's screen ("Cookaroo-level2") and where the finger's tip is
-// (whole pixels): known, listed to be mended, and not reported meanwhile. The number of its entry.
-std::optional<int> stillToMend(const std::string& screen, const FingerFault& fault);
-
-// The entries of `episode` listed to be mended that no fault `met` (by their numbers) matched: mended
-// already, they must leave the list ("Kinfold-level3 at 480, 150").
-std::vector<std::string> staleToMend(const std::string& episode, const std::set<int>& met);
 
 // The faults of the hint fingers drawn on the stage: pointing glyphs outside the bubbles and outside what
 // follows the pointer (the hand cursor, the copy carried), not hidden under a card. `judged` counts the

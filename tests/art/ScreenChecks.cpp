@@ -223,10 +223,7 @@ void ScreenChecks::frame(const PlayedFrame& f, const StageReading& r, const Fram
     std::vector<const rt::DisplayObject*> notFingers = bubbles;
     notFingers.insert(notFingers.end(), cast.followPointer.begin(), cast.followPointer.end());
     for (const FingerFault& fault : fingerFaults(r, cast.wanted, characters, notFingers, fingersJudged))
-        if (const auto known = stillToMend(f.screen, fault))
-            fingersToMendMet.insert(*known);
-        else
-            finger.add(f, fault.subject, fault.why);
+        finger.add(f, fault.subject, fault.why);
     for (const Seen& s : r.seen) {
         if (s.kind == Seen::Kind::Picture) {
             glyphCut(f, r, s, hands, characters);

@@ -54,9 +54,8 @@ FrameCast castOfRunningLevel(const StageReading& r);
 struct ScreenChecks {
     Findings words, buttons, cut, through, crowded, covered, hidden, onButton, onFace, column, orphan,
         thingOnFace, cutGlyph, colour, unpictured, lookAlike, finger;
-    int wishesCompared = 0;         // frames and open wishes whose bubble was compared with what serves it
-    int fingersJudged = 0;          // hint fingers held against what serves the wish open
-    std::set<int> fingersToMendMet; // the entries of the fingers still to mend that a fault matched
+    int wishesCompared = 0; // frames and open wishes whose bubble was compared with what serves it
+    int fingersJudged = 0;  // hint fingers held against what serves the wish open
 
     void frame(const PlayedFrame& f, const StageReading& r, const FrameCast& cast);
     void report(const std::string& run) const; // a test failure per kind of finding

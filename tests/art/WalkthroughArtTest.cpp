@@ -28,8 +28,7 @@ namespace {
 // many hint fingers were held against it.
 std::set<std::string> checkEveryScreen(const std::function<PlayedRun(const PlayWatch&)>& play,
                                        const std::string& run, int* wishesCompared = nullptr,
-                                       int* fingersJudged = nullptr,
-                                       std::set<int>* fingersToMendMet = nullptr) {
+                                       int* fingersJudged = nullptr) {
     ScreenChecks checks;
     FlickerWatch flicker;
     std::set<std::string> screens;
@@ -50,7 +49,6 @@ std::set<std::string> checkEveryScreen(const std::function<PlayedRun(const PlayW
     checks.report(run);
     if (wishesCompared) *wishesCompared = checks.wishesCompared;
     if (fingersJudged) *fingersJudged = checks.fingersJudged;
-    if (fingersToMendMet) *fingersToMendMet = checks.fingersToMendMet;
     for (const std::string& blink : flicker.blinks())
         ADD_FAILURE() << "a look that blinks in " << run << ": " << blink;
     return screens;
@@ -90,18 +88,14 @@ class EveryScreen : public ::testing::TestWithParam<Played> {};
 TEST_P(EveryScreen, ButtonsSayWhatTheyDoAndTextsArePlainAndWhole) {
     const Played& p = GetParam();
     int wishesCompared = 0, fingers = 0;
-    std::set<int> toMendMet;
-    const auto screens = checkEveryScreen(
-        [&](const PlayWatch& w) { return playWatched(p.episode, p.seed, w); },
-        p.episode + " under seed " + std::to_string(p.seed), &wishesCompared, &fingers, &toMendMet);
+    const auto screens =
+        checkEveryScreen([&](const PlayWatch& w) { return playWatched(p.episode, p.seed, w); },
+                         p.episode + " under seed " + std::to_string(p.seed), &wishesCompared, &fingers);
     expectEpisodeScreens(screens, p.episode);
     // The bubbles' pictures were compared with what serves their wishes, read from the levels' rows.
     EXPECT_GT(wishesCompared, 0) << "no open wish's picture was compared with what serves it";
     // Every episode's levels show a hint finger while a wish is open: the rule met the game's frames.
     EXPECT_GT(fingers, 0) << "no hint finger of " << p.episode << " was held against what serves a wish";
-    // A finger listed to be mended that no frame showed at fault is mended: its entry goes.
-    for (const std::string& stale : staleToMend(p.episode, toMendMet))
-        ADD_FAILURE() << "a hint finger listed to be mended and no longer at fault: " << stale;
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryScreen, ::testing::ValuesIn(episodesUnderThreeSeeds()),

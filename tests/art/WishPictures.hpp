@@ -27,7 +27,11 @@ struct OpenWish {
     std::vector<const rt::DisplayObject*> places; // where a drop that serves it lands: a carry's other half
 };
 
-// The open wishes of the running level with their servers, by its wish book.
+// The thing whose tap lifts `copy` through the level's pick switch by copy name (picksByCopyName: "bib"
+// lifts "Dbib"), which no row names; empty where the level's switch does not lift so or has no such copy.
+std::string liftedByCopyName(const cw::LevelKit& kit, const std::string& copy);
+
+// The open wishes of the running level with their servers, by its wish book and its pick switch.
 std::vector<OpenWish> openWishesOf(const cw::LevelKit& kit);
 
 struct WishFault {

@@ -1,5 +1,5 @@
 // The instances that serve an open wish, read from the level's wish book: the rows that name the wish, and
-// for a drop the pick that lifts its copy.
+// for a drop the pick (a row's, or the pick switch's by copy name) that lifts its copy.
 
 #include "WishPictures.hpp"
 
@@ -41,6 +41,12 @@ bool liftsAnother(const cw::WishBook& rows, const cw::PickRule& p, const std::st
 
 } // namespace
 
+std::string liftedByCopyName(const cw::LevelKit& kit, const std::string& copy) {
+    if (!kit.constants().picksByCopyName || copy.size() < 2 || copy.front() != 'D' || !kit.findClip(copy))
+        return {};
+    return copy.substr(1);
+}
+
 std::vector<OpenWish> openWishesOf(const cw::LevelKit& kit) {
     std::vector<OpenWish> out;
     const cw::WishBook& rows = kit.wishes();
@@ -68,6 +74,7 @@ std::vector<OpenWish> openWishesOf(const cw::LevelKit& kit) {
                     add(kit, p.name, w.servers);
             for (const std::string& p : kit.constants().pickables)
                 if ("D" + p == r.copy) add(kit, p, w.servers);
+            add(kit, liftedByCopyName(kit, r.copy), w.servers);
             if (kit.dragObject() && kit.dragObject()->name == r.copy) {
                 w.servers.push_back(kit.dragObject().get());
                 if (const auto& home = kit.carrier().home()) w.servers.push_back(home.get()); // left in sight

@@ -107,11 +107,16 @@ def pose(lib, name, frames, labels=None, children=None):
 HEROINE = "Nuvi"  # the girl a bubble shows as herself: drawn so in every pose
 
 
+NAME_DEPTH = 24  # px of a character's name under her box
+
+
 def holder(lib, name, who, emoji, states, box=(66, 86), fill="#ffe8f0", pose_name="", extra=None,
-           mouse_children=True, shift=None, named=False):
+           mouse_children=True, shift=None, named=False, takes_name=False):
     """A character: states is a list of (label, pose symbol or None) or (label, pose, own emoji).
     `shift(label)` may give an x offset at which the character is drawn under that label; `named`: her
-    name stays under her in every pose (where her mood faces alone would not tell who she is)."""
+    name stays under her in every pose (where her mood faces alone would not tell who she is);
+    `takes_name`: she takes taps and drops on her name too (a zone drawn without paint across the band of
+    her name), where a finger points up at her from under it."""
     labels, children, frame_looks = [], [], {}
     for i, state in enumerate(states):
         label, symbol = state[0], state[1]
@@ -131,6 +136,12 @@ def holder(lib, name, who, emoji, states, box=(66, 86), fill="#ffe8f0", pose_nam
             frame_looks[str(frame)] = frame_look
     for entry in extra or []:
         children.append(entry)
+    if takes_name:
+        band = "cwUnderName_%dx%d" % box
+        if band not in lib.symbols:
+            lib.add(band, look={"paint": False, "box": [-box[0] / 2, box[1] / 2, box[0], NAME_DEPTH]},
+                    mouseChildren=False)
+        children.append(child("", band))
     return lib.add(name, labels=labels, children=children,
                    look=look(emoji, box, "roundRect", fill, "#c08aa0", who if named else who + " · {label}", 10),
                    frameLooks=frame_looks or None,

@@ -28,7 +28,8 @@ ZONES = {
 }
 
 # Where friends stand close beside a place (Mia left of the crib's, Leo left of the door's), its finger
-# points up at it from below, clear of their faces: the crib's from the crib's top, under Nuvi's name.
+# points up at it from below, clear of their faces: the crib's from the crib's top, at Nuvi's name, which
+# takes her taps and drops too.
 HAND = {
     "mom": AT["mom1"], "boy1": AT["boy11"], "girl": AT["girl1"], "boy2": AT["boy21"],
     "hitCrib": (AT["baby3"][0], AT["crib"][1] - 58, BELOW), "hitSofa": AT["baby1"], "hitWindow": AT["baby2"],
@@ -123,7 +124,7 @@ def characters(lib):
         ("pick_cat", "bodyBabypickthecat_394", "🐱"), ("move_right_c", "bodyBabyNuviRcopy_397"),
         ("pick_rabbit", "bodyBabypicktherabbit_401", "🐰"), ("move_left_r", "bodyBabyNuviRtoL_400"),
         ("call_friend", "bodyBabynuvicallthefriends_403", "📣"), ("clap", None),
-        ("say_mom", "bodyBabynuvinuvisaymomexpression_404", "🤩")] + moods, pose_name="baby")
+        ("say_mom", "bodyBabynuvinuvisaymomexpression_404", "🤩")] + moods, pose_name="baby", takes_name=True)
     nuvi(lib, "L1_nuviDoor", [
         ("normal", None), ("open_door", "bodyBaby3_4openthedoor_361", "🚪"), ("talk", "bodyBaby3_4mybrother_362"),
         ("clap_jump", "bodyBaby3_4jumping_363", "🤸")] + moods)
