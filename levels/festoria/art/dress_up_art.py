@@ -2,6 +2,8 @@
 captions of at least 13 px, wish bubbles with a tail down to the asker, characters whose every pose is
 a picture with a short plain caption, and a hint hand that points at a target per frame."""
 
+from finger import finger
+
 INK = "#5a3a6a"
 CAPTION = 13
 
@@ -85,8 +87,7 @@ def hint_hand(targets, frames):
     for frame in range(2, frames + 1):
         if frame in targets:
             x, y, *side = targets[frame]
-            box = [x - 2, y - 22, 44, 44] if side == ["left"] else [x - 22, y - 58, 44, 44]
-            looks[str(frame)] = {"emoji": "👈" if side == ["left"] else "👇", "box": box, "caption": ""}
+            looks[str(frame)] = finger(x, y, side, 58)
         else:
             looks[str(frame)] = nothing()
     return {"frames": frames, "mouseEnabled": False, "mouseChildren": False, "actions": {"1": "stop"},

@@ -19,6 +19,7 @@ import birthday_party  # noqa: E402
 import plainwords  # noqa: E402
 
 from dressing_room import dressing_room
+from finger import finger
 from hair_salon import hair_salon
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "assets", "Festoria")
@@ -159,7 +160,7 @@ def living_room():
     hand_looks = {"1": {"emoji": "", "caption": ""}}
     for frame in range(2, 16):
         x, y = HAND_TARGETS.get(frame, (-600, -600))
-        hand_looks[str(frame)] = {"emoji": "👇", "box": [x - 22, y - 95, 44, 44], "caption": ""}
+        hand_looks[str(frame)] = finger(x, y, [], 95)
     symbols = {
         "fsLivingRoom": {"look": {"shape": "rect", "fill": "#f3e6f0", "box": [800, 480]}},
         "fsKitchenDoor": {"mouseEnabled": False, "look": {"shape": "rect", "fill": "#e6f2e6", "box": [100, 200],

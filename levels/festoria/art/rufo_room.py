@@ -2,6 +2,8 @@
 wish bubbles that draw each wish as a picture with a short caption, the hint hand and carried copies.
 Captions are 13 px or more."""
 
+from finger import finger
+
 INK = "#4a2f5a"
 SIZE = 13
 
@@ -99,8 +101,7 @@ def hint_hand(frames, targets):
     looks = {"1": {"emoji": "", "caption": ""}}
     for frame in range(2, frames + 1):
         x, y, *side = targets.get(frame, (-600, -600))
-        box = [x - 2, y - 22, 44, 44] if side == ["left"] else [x - 22, y - 70, 44, 44]
-        looks[str(frame)] = {"emoji": "👈" if side == ["left"] else "👇", "box": box, "caption": ""}
+        looks[str(frame)] = finger(x, y, side, 70)
     return {"frames": frames, "mouseEnabled": False, "actions": {"1": "stop"}, "frameLooks": looks,
             "look": {"emoji": "👇", "box": [44, 44]}}
 

@@ -148,7 +148,7 @@ def add_props(lib):
     beside = lambda p: {"emoji": "👈", "box": [p[0] + 22, p[1] - 18, 36, 36]}
     add_hand(lib, "L2_hand", {2: AT["basket"], 3: AT["dustbin"], 4: (AT["hitnappy"][0], AT["hitnappy"][1] + 25),
                               5: (AT["hitrufodress"][0], AT["hitrufodress"][1] + 25),
-                              6: {"emoji": "👇", "box": [AT["dropshoes"][0] - 18, AT["dropshoes"][1] - 48, 36, 36]}, 7: AT["rufo"], 8: beside(AT["rufoshoes"]), 10: AT["mom"]})
+                              6: (AT["dropshoes"][0], AT["dropshoes"][1] + 22), 7: AT["rufo"], 8: beside(AT["rufoshoes"]), 10: AT["mom"]})
     lib.add("L2_rug", look=look("", (420, 90), shape="ellipse", fill="#ffe0b2"), mouseEnabled=False)
     lib.add("L2_window", look=look("🪟", (110, 90)), mouseEnabled=False)
 

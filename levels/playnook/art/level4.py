@@ -195,7 +195,7 @@ def add_level4(lib):
     add_hall_and_lunch(lib)
     add_play_room(lib)
     add_bubble(lib, "hintEthanste04_922", WISHES, stroke="#6d4c41")
-    add_hand(lib, "L4_hand", {2: AT["caretaker1"], 3: AT["dropct2"], 4: {"emoji": "👇", "box": [AT["bib"][0] - 18, AT["bib"][1] - 52, 36, 36]}, 5: AT["rufo2"], 6: (70, 250),
+    add_hand(lib, "L4_hand", {2: AT["caretaker1"], 3: AT["dropct2"], 4: (AT["bib"][0], AT["bib"][1] + 18), 5: AT["rufo2"], 6: (70, 250),
                               7: AT["pickavaethan"], 8: AT["dropeth2"], 9: AT["caretaker4"], 10: AT["dropct5"],
                               11: AT["dropall"], 12: AT["dropct6"], 13: AT["nuvi4"], 14: AT["ava3"],
                               15: AT["ethan3"], 16: AT["door1"], 17: AT["crib"]})

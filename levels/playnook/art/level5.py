@@ -2,7 +2,7 @@
 tray to choose from, the toys lying aside, the children in a row, the teacher and the mother."""
 
 from artlib import action, child, look, on, pose_clip, zone, zone_on
-from hud import add_bubble, add_copy, add_hand, hud_children
+from hud import add_bubble, add_copy, add_hand, from_left, hud_children
 from room import AVA, room_children
 
 TOYS = [("traypen", "🖊️", "pen"), ("trayoctopus", "🐙", "octopus"), ("trayrattle", "🪇", "rattle"),
@@ -156,7 +156,7 @@ def add_level5(lib):
     add_bubble(lib, "L5_momBubble", MOM_WISHES, stroke="#8e24aa")
     # frames 7 to 11: the toys set aside, top to bottom, each from its left (they stand too close for a
     # finger above one)
-    aside = {7 + i: {"emoji": "👉", "box": [ASIDE_X - 60, y - 18, 36, 36]} for i, y in enumerate(ASIDE_Y)}
+    aside = {7 + i: from_left(ASIDE_X - 24, y) for i, y in enumerate(ASIDE_Y)}
     add_hand(lib, "L5_hand", {2: AT["tray1"], 3: (ASIDE_X, 325), 4: AT["rufo1"], 5: AT["dropmom2"], 6: AT["nuvi1"],
                               **aside})
 
