@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The test runners (run_tests.py, run_whole.py) fail a run whose tests leave anything in the run's
-temporary folder, naming what was left, and pass one whose tests leave nothing. Each runner is given a
+temporary folder, or an X server's socket the run recorded, naming what was left, and pass one whose
+tests leave nothing. Each runner is given a
 fixture project of one test (a ctest listing and presets of its own, no build): a program that leaves a
-file in its temporary folder, or one that makes the file and removes it.
+file in its temporary folder, one that leaves a recorded X socket, or one that makes the file and
+removes it.
 
 usage: leftover_check_test.py SCRIPTS
 """
@@ -13,9 +15,17 @@ import sys
 import tempfile
 
 LEFT = "left-by-the-fixture"
+DISPLAY = 999  # far above the numbers the tests' servers take
+SOCKET = f"/tmp/.X11-unix/X{DISPLAY}"
 PROGRAMS = {
     "leaves": f"open(os.path.join(os.environ['TMPDIR'], {LEFT!r}), 'w').close()",
     "tidies": f"name = os.path.join(os.environ['TMPDIR'], {LEFT!r})\nopen(name, 'w').close()\nos.remove(name)",
+    # As an X server killed without its cleanup: its socket left behind, recorded as the tests' servers
+    # record theirs (display number, process id, the socket's device, inode and change time).
+    "leaves_a_socket": f"os.makedirs('/tmp/.X11-unix', exist_ok=True)\nopen({SOCKET!r}, 'w').close()\n"
+                       f"s = os.stat({SOCKET!r})\n"
+                       f"open(os.environ['CRADLEWEE_X_SERVERS'], 'a').write("
+                       f"f'{DISPLAY} {{os.getpid()}} {{s.st_dev}} {{s.st_ino}} {{s.st_ctime_ns}}\\n')",
 }
 SECONDS = 120
 
@@ -50,9 +60,15 @@ def main():
             what = f"{runner} on a test that {program}"
             if program == "leaves" and (run.returncode != 1 or f"temporary folder: {LEFT}" not in run.stdout):
                 faults.append(f"{what}: exit status {run.returncode}, not 1 naming {LEFT}:\n{run.stdout}")
+            if program == "leaves_a_socket":
+                made = os.path.exists(SOCKET)
+                if made:
+                    os.remove(SOCKET)
+                if not made or run.returncode != 1 or f"X servers left {SOCKET}" not in run.stdout:
+                    faults.append(f"{what}: exit status {run.returncode}, not 1 naming {SOCKET}:\n{run.stdout}")
             if program == "tidies" and run.returncode != 0:
                 faults.append(f"{what}: exit status {run.returncode}, not 0:\n{run.stdout}")
-    print("\n".join(faults) if faults else "each runner failed the run that left a file, naming it, and only it")
+    print("\n".join(faults) if faults else "each runner failed the runs that left a file or a socket, naming it, and only those")
     return 1 if faults else 0
 
 
